@@ -1,1 +1,237 @@
-int main() { return 0; }
+// quillby: wires the real platform, reads the command line and runs the frame loop.
+
+#include <SDL.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/CoreBehaviours.hpp"
+#include "platform/desktop/ScriptRunner.hpp"
+#include "platform/desktop/SdlFrontEnd.hpp"
+#include "platform/device/Analytics.hpp"
+#include "platform/device/HostedServices.hpp"
+#include "platform/device/Permissions.hpp"
+#include "platform/device/Settings.hpp"
+#include "platform/engine/BehaviourRegistry.hpp"
+#include "platform/engine/Clock.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Random.hpp"
+#include "platform/engine/SceneLoader.hpp"
+#include "platform/localization/Locales.hpp"
+#include "platform/localization/Localization.hpp"
+#include "platform/prefs/SqlitePreferenceStore.hpp"
+#include "platform/speech/LoggingVoice.hpp"
+
+namespace quillby {
+namespace {
+
+constexpr double kScriptedFrameSeconds = 1.0 / 60.0;
+
+struct Options {
+  std::optional<std::filesystem::path> script;
+  std::optional<std::filesystem::path> dataFolder;
+  std::optional<std::string> locale;
+  std::optional<std::string> now;
+  std::optional<std::uint64_t> seed;
+  std::optional<long> frames;
+  bool headless = false;
+  bool freshData = false;
+  int width = 1280;
+  int height = 800;
+};
+
+const char* kUsage =
+    "usage: quillby [--headless] [--script FILE] [--frames N] [--data-dir DIR] [--fresh-data]\n"
+    "               [--locale ll_CC] [--now YYYY-MM-DDTHH:MM:SSZ] [--seed N] [--size WxH]\n";
+
+std::optional<Options> parseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    const auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    std::optional<std::string> given;
+    if (flag == "--headless") {
+      options.headless = true;
+    } else if (flag == "--fresh-data") {
+      options.freshData = true;
+    } else if (flag == "--script" && (given = value())) {
+      options.script = *given;
+    } else if (flag == "--data-dir" && (given = value())) {
+      options.dataFolder = *given;
+    } else if (flag == "--locale" && (given = value())) {
+      options.locale = *given;
+    } else if (flag == "--now" && (given = value())) {
+      options.now = *given;
+    } else if (flag == "--seed" && (given = value())) {
+      options.seed = std::strtoull(given->c_str(), nullptr, 10);
+    } else if (flag == "--frames" && (given = value())) {
+      options.frames = std::strtol(given->c_str(), nullptr, 10);
+    } else if (flag == "--size" && (given = value())) {
+      if (std::sscanf(given->c_str(), "%dx%d", &options.width, &options.height) != 2)
+        return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (options.freshData && !options.dataFolder) {
+    std::cerr << "--fresh-data needs --data-dir: it empties that folder\n";
+    return std::nullopt;
+  }
+  return options;
+}
+
+std::filesystem::path assetFolder() {
+  if (const char* set = std::getenv("QUILLBY_ASSET_DIR")) return set;
+  return QUILLBY_ASSET_DIR;
+}
+
+std::filesystem::path dataFolderOf(const Options& options) {
+  if (options.dataFolder) return *options.dataFolder;
+  if (const char* set = std::getenv("QUILLBY_DATA_DIR"); set != nullptr && set[0] != '\0')
+    return set;
+  return defaultDataFolder();
+}
+
+std::string deviceLocaleOf(const Options& options) {
+  if (options.locale) return *options.locale;
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* set = std::getenv(variable); set != nullptr && set[0] != '\0') return set;
+  return "en_US";
+}
+
+int run(const Options& options) {
+  Log log;
+  log.addSink(standardErrorSink());
+
+  const auto dataFolder = dataFolderOf(options);
+  std::error_code error;
+  if (options.freshData) std::filesystem::remove_all(dataFolder, error);
+  std::filesystem::create_directories(dataFolder, error);
+  if (error) {
+    log.error("the data folder " + dataFolder.string() + " cannot be created: " + error.message());
+    return 1;
+  }
+
+  // Scripted runs get a clock they can set; it starts at --now, or at the real time.
+  std::unique_ptr<Clock> clock;
+  SettableClock* settableClock = nullptr;
+  if (options.script || options.now) {
+    TimePoint start = std::chrono::system_clock::now();
+    if (options.now && !parseUtcTime(*options.now, start)) {
+      std::cerr << "--now needs a UTC time such as 2026-12-27T08:00:00Z\n";
+      return 2;
+    }
+    auto settable = std::make_unique<SettableClock>(start);
+    settableClock = settable.get();
+    clock = std::move(settable);
+  } else {
+    clock = std::make_unique<SystemClock>();
+  }
+
+  Settings settings = Settings::load(defaultConfigFolder() / "settings.json", log);
+  Random random(options.seed.value_or(
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+  SqlitePreferenceStore prefs(dataFolder / "preferences.sqlite", log);
+  const auto assets = assetFolder();
+  Localization localization(assets / "localization", log);
+  // The localisation platform starts on the stored interface locale, as a device would.
+  const Locale* stored = LocaleTable::find(prefs.getString("localeVal", "en_US"));
+  const Locale& startLocale = stored ? *stored : LocaleTable::fallback();
+  localization.selectLocale(startLocale.id, startLocale.displayName);
+  LoggingVoice voice(log);
+  LocalAnalytics analytics(dataFolder / "analytics.jsonl", *clock, log);
+  EmbeddedHostedServices hostedServices;
+  Permissions permissions;
+
+  Services services;
+  services.log = &log;
+  services.clock = clock.get();
+  services.random = &random;
+  services.prefs = &prefs;
+  services.localization = &localization;
+  services.voice = &voice;
+  services.settings = &settings;
+  services.analytics = &analytics;
+  services.hostedServices = &hostedServices;
+  services.permissions = &permissions;
+  services.dataFolder = dataFolder;
+  services.assetFolder = assets;
+  services.deviceLocale = deviceLocaleOf(options);
+
+  SdlFrontEnd window(log, assets);
+  const bool headless = options.headless || options.script.has_value();
+  if (!window.open(headless ? WindowMode::Headless : WindowMode::Shown, options.width,
+                   options.height))
+    return 1;
+
+  BehaviourRegistry registry;
+  registerAppBehaviours(registry);
+  SceneLoader loader(assets / "scenes");
+  Engine engine(services, registry, loader);
+  engine.setCanvasSize(window.canvasSize());
+  if (!engine.loadScene("login")) return 1;
+
+  std::unique_ptr<ScriptRunner> script;
+  if (options.script) {
+    log.startCapture();
+    std::string problem;
+    auto commands = ScriptRunner::parse(*options.script, problem);
+    if (!commands) {
+      std::cerr << problem << '\n';
+      return 2;
+    }
+    script =
+        std::make_unique<ScriptRunner>(std::move(*commands), options.script->filename().string(),
+                                       engine, window, settableClock, log);
+  }
+
+  const bool fixedSteps = headless;
+  auto last = std::chrono::steady_clock::now();
+  std::vector<InputEvent> input;
+  for (long frame = 0;; ++frame) {
+    if (options.frames && frame >= *options.frames) break;
+    input.clear();
+    if (!window.pollInput(input)) break;
+    const auto now = std::chrono::steady_clock::now();
+    const double elapsed = std::min(0.1, std::chrono::duration<double>(now - last).count());
+    last = now;
+    engine.setCanvasSize(window.canvasSize());
+    engine.step(fixedSteps ? kScriptedFrameSeconds : elapsed, input);
+    if (engine.scene() == nullptr) break;
+    window.draw(*engine.scene(), engine.focusedField(), engine.frameCount());
+    if (script) script->advance();
+    window.present();
+    if (script && script->finished()) break;
+  }
+
+  if (!engine.errors().empty()) {
+    std::cerr << "quillby: " << engine.errors().size()
+              << " scene error(s); the first: " << engine.errors().front() << '\n';
+    return 3;
+  }
+  if (script && script->failed()) return 1;
+  return 0;
+}
+
+}  // namespace
+}  // namespace quillby
+
+int main(int argc, char** argv) {
+  const auto options = quillby::parseOptions(argc, argv);
+  if (!options) {
+    std::cerr << quillby::kUsage;
+    return 2;
+  }
+  return quillby::run(*options);
+}

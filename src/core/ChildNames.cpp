@@ -1,0 +1,28 @@
+#include "core/ChildNames.hpp"
+
+#include "platform/text/Utf16.hpp"
+
+namespace quillby {
+
+bool isSafeChildName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    if (name[i] == '/' || name[i] == '\\' || byte < 0x20 || byte == 0x7F) return false;
+    // U+0080 to U+009F, the second block of control characters.
+    const bool c1Control = byte == 0xC2 && i + 1 < name.size() &&
+                           static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
+                           static_cast<unsigned char>(name[i + 1]) <= 0x9F;
+    if (c1Control) return false;
+  }
+  for (std::string_view slot : {"name1", "name2", "name3", "name4"})
+    if (name == slot) return false;
+  return true;
+}
+
+bool hasChildNameLength(std::string_view name) {
+  const std::size_t units = utf16Length(name);
+  return units >= 3 && units <= 14;
+}
+
+}  // namespace quillby

@@ -1,0 +1,701 @@
+#include "core/login.hpp"
+
+#include <array>
+#include <filesystem>
+
+#include "core/ChildNames.hpp"
+#include "core/WordAssets.hpp"
+#include "core/choice.hpp"
+#include "lists/spellingLists.hpp"
+#include "maths/tablesTestSelection.hpp"
+#include "platform/device/Analytics.hpp"
+#include "platform/device/HostedServices.hpp"
+#include "platform/device/Permissions.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/engine/InputField.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Random.hpp"
+#include "platform/engine/Text.hpp"
+#include "platform/localization/Locales.hpp"
+#include "platform/localization/Localization.hpp"
+#include "platform/prefs/ArrayPrefs.hpp"
+#include "platform/prefs/PreferenceStore.hpp"
+#include "platform/speech/DeviceVoice.hpp"
+#include "platform/text/CaseMapping.hpp"
+#include "spelling/gameSelected.hpp"
+
+namespace quillby {
+namespace {
+
+constexpr int kNoCharacter = 10;
+constexpr const char* kNotificationPermission = "android.permission.POST_NOTIFICATIONS";
+const std::array<const char*, 7> kFlagButtons{"americaflag", "englandflag", "aussieflag",
+                                              "frenchflag",  "spanishflag", "germanflag",
+                                              "swedenflag"};
+
+int tagNumber(const GameObject& object) {
+  try {
+    return std::stoi(object.tag());
+  } catch (...) {
+    return -1;
+  }
+}
+
+// The locale id of an environment locale: "fr_FR.UTF-8" and "fr_FR@euro" give "fr_FR".
+std::string localeIdOf(std::string_view deviceLocale) {
+  const auto end = deviceLocale.find_first_of(".@");
+  return std::string(deviceLocale.substr(0, end));
+}
+
+}  // namespace
+
+void login::resetAppState() {
+  selectedChild.clear();
+  names.clear();
+  name1 = "name1", name2 = "name2", name3 = "name3", name4 = "name4";
+  coinsCounter = 0;
+  petsCounter = 10;
+  defaultAvatarNumber = 0;
+  apphasbeeninitialised = false;
+  localeVal.clear();
+  languageSet.clear();
+  soundsAreMuted = false;
+  firstOpen = true;
+  wordlist.clear();
+  dictList.clear();
+  dict.clear();
+  definitionWords.clear();
+  previousScene.clear();
+  playingAGame = defaultcharacterloaded = avatarInstructionsShown = postingMathResults = false;
+  dayOfYear = 0;
+  lastPlayedSpellingChallenge = lastPlayedMultiplicationChallenge = 0;
+  lastPlayedAdditionChallenge = lastPlayedSubtractionChallenge = 0;
+  totalWeeklySpellingChallengeScore = totalWeeklyMultiplicationChallengeScore = 0;
+  totalWeeklyAdditionChallengeScore = totalWeeklySubtractionChallengeScore = 0;
+  bestWeeklySpellingChallengePlayer = bestWeeklyMultiplicationChallengePlayer = "000000player AU";
+  bestWeeklyAdditionChallengePlayer = bestWeeklySubtractionChallengePlayer = "000000player AU";
+  lastOpenedApp = 0;
+  customListNames.clear();
+  nameButton.clear();
+  currentLegsIndex = currentLegsMaterial = currentChestIndex = currentTshirtMaterial = 0;
+  currentSweaterMaterial = currentDressMaterial = currentShirtMaterial = currentHairIndex = 0;
+  currentHairMaterial = currentSkin = currentFeetIndex = currentFeetMaterial = currentEyes = 0;
+  currentTeeth = currentHatIndex = currentHatMaterial = currentGlassesMaterial = 0;
+  hatOn = glassesOn = false;
+  choice::resetAppState();
+  spellingLists::markAllLevelsNotLoaded();
+}
+
+void login::getUserDefaults(PreferenceStore& store, Log& log) {
+  const ArrayPrefs prefs(store, log);
+  name1 = store.getString("name1", "name1");
+  name2 = store.getString("name2", "name2");
+  name3 = store.getString("name3", "name3");
+  name4 = store.getString("name4", "name4");
+  localeVal = store.getString("localeVal", "en_US");
+  languageSet = store.getString("languageSet", "English");
+  firstOpen = prefs.getBool("firstOpen", true);
+  soundsAreMuted = prefs.getBool("soundsAreMuted", soundsAreMuted);
+}
+
+login::login() {
+  handle("setupNames", &login::setupNames);
+  handle("addUser", &login::addUser);
+  handle("openkeyboard", &login::openkeyboard);
+  handle("submitClicked", &login::submitClicked);
+  handle("displayNameAlert", &login::displayNameAlert);
+  handle("closeuniquenameAlert", &login::closeuniquenameAlert);
+  handle("nameClicked", &login::nameClicked);
+  handle("deleteAUser", &login::deleteAUser);
+  handle("displayDeleteWarning", &login::displayDeleteWarning);
+  handle("closedeleteAlert", &login::closedeleteAlert);
+  // The warning's confirm button passes nothing: it deletes the child chosen in the picker.
+  registerHandler("deleteUser", [this](const HandlerArgument& argument) {
+    GameObject* const* given = std::get_if<GameObject*>(&argument);
+    GameObject* button = given != nullptr && *given != nullptr ? *given : chosenPickerButton_;
+    if (button != nullptr) deleteUser(*button);
+  });
+  handle("goToAvatarLobby", &login::goToAvatarLobby);
+  handle("selectAvatar", &login::selectAvatar);
+  handle("changeLanguage", &login::changeLanguage);
+  handle("closelanguageAlert", &login::closelanguageAlert);
+  for (const Locale& row : LocaleTable::all()) {
+    static const std::map<std::string_view, std::string> handlerOfLocale{
+        {"en_US", "changeToEnglishUS"}, {"en_GB", "changeToEnglishUK"},
+        {"en_AU", "changeToEnglishAU"}, {"fr_FR", "changeToFrench"},
+        {"es_ES", "changeToSpanish"},   {"de_DE", "changeToGerman"},
+        {"sv_SE", "changeToSwedish"}};
+    registerHandler(handlerOfLocale.at(row.id),
+                    [this, &row](const HandlerArgument&) { switchLanguage(row); });
+  }
+  handle("nextPage", &login::nextPage);
+  handle("changeClothes", &login::changeClothes);
+}
+
+ArrayPrefs login::arrayPrefs() const {
+  return ArrayPrefs(*services().prefs, *services().log);
+}
+
+void login::start() {
+  // 1. The demo character of the onboarding pages; its outfit comes with the character art.
+  // 2. The global keys.
+  getUserDefaults(*services().prefs, *services().log);
+  // 3. A stored locale the app does not offer becomes US English before anything uses it.
+  if (LocaleTable::find(localeVal) == nullptr) {
+    localeVal = "en_US";
+    services().prefs->setString("localeVal", localeVal);
+  }
+  // 4. The device voice.
+  const Locale& row = *LocaleTable::find(localeVal);
+  services().voice->initialise("en-US");
+  services().voice->initialise(row.voiceTag);
+  // 5. Return visits are counted; first visits check the hosted services.
+  if (apphasbeeninitialised) {
+    services().analytics->logEvent("select_content", {{"content", "returntologin"}});
+  } else {
+    startServiceCheck();
+    if (!services().permissions->granted(kNotificationPermission))
+      services().permissions->request(kNotificationPermission);
+  }
+  // 6. The display language of the stored locale.
+  Localization& localization = *services().localization;
+  if (localization.hasSelectedLocale()) {
+    localization.selectLocale(row.id, localization.displayName());
+    showFlag(row);
+  }
+  // 7. The first start takes the device's language and shows the onboarding.
+  if (firstOpen) {
+    applyFirstOpenLanguage();
+    startOnboarding();
+  } else {
+    object("readytolearn").setActive(languageSet == "English");
+    setupNames();
+  }
+  // 8. The word assets, until a child has been picked in this process.
+  if (!apphasbeeninitialised) loadWordAssets();
+}
+
+void login::update() {
+  if (messagingReady_->load() && !apphasbeeninitialised) {
+    registerPushHandlers();
+    messagingReady_->store(false);
+  }
+}
+
+void login::onDestroy() {
+  stopAllRoutines();
+}
+
+void login::startServiceCheck() {
+  // The continuation runs on a worker thread and may finish after this screen is gone: it only
+  // touches the shared flag and the thread-safe log and services.
+  auto ready = messagingReady_;
+  Log* log = services().log;
+  HostedServices* hosted = services().hostedServices;
+  hosted->checkDependencies([ready, log, hosted](DependencyStatus status) {
+    if (status == DependencyStatus::Available) {
+      hosted->setDebugLogging();
+      hosted->enableAnalyticsCollection();
+      ready->store(true);
+      log->info("All hosted-service dependencies are resolved");
+    } else {
+      log->error("Could not resolve all hosted-service dependencies: status " +
+                 std::to_string(static_cast<int>(status)));
+    }
+  });
+}
+
+void login::registerPushHandlers() {
+  Log* log = services().log;
+  services().hostedServices->registerPushHandlers(
+      [log](const std::string&, const std::string&) {
+        log->info("Received a push registration token");
+      },
+      [log](const std::string& sender, const PushMessage& message) {
+        log->info("From: " + sender);
+        log->info("Message ID: " + message.messageId);
+      });
+}
+
+void login::loadWordAssets() {
+  const Localization& localization = *services().localization;
+  if (auto words = localization.asset("enlarge")) {
+    wordlist = splitLines(*words);
+    dictList = wordlist;
+    dict = std::set<std::string>(wordlist.begin(), wordlist.end());
+  }
+  if (auto definitions = localization.asset("definitions"))
+    definitionWords = splitLinesAndFields(*definitions);
+}
+
+// ---- Profiles --------------------------------------------------------------------------------
+
+std::string& login::slotName(int slot) {
+  switch (slot) {
+    case 1:
+      return name1;
+    case 2:
+      return name2;
+    case 3:
+      return name3;
+    default:
+      return name4;
+  }
+}
+
+GameObject& login::slotInput(int slot) {
+  return object("name" + std::to_string(slot) + "Input");
+}
+GameObject& login::slotButton(int slot) {
+  return object("name" + std::to_string(slot) + "Button");
+}
+
+std::string login::label(GameObject& button) const {
+  const Text* text = button.getInChildren<Text>();
+  return text != nullptr ? text->text() : std::string();
+}
+
+void login::setLabel(GameObject& button, const std::string& text) {
+  if (Text* label = button.getInChildren<Text>()) label->setText(text);
+}
+
+static bool slotFilled(int slot, const std::string& name) {
+  return name != "name" + std::to_string(slot);
+}
+
+void login::setupNames() {
+  names.clear();
+  if (!slotFilled(1, name1)) {
+    selectedChild.clear();
+    slotButton(1).setActive(false);
+    slotInput(1).setActive(true);
+    slotInput(2).setActive(false);
+    nameInput_ = &slotInput(1);
+    component<InputField>("name1Input").activate();
+    object("instructions").setActive(false);
+  } else {
+    int slot = 1;
+    for (; slot <= 4 && slotFilled(slot, slotName(slot)); ++slot) {
+      slotInput(slot).setActive(false);
+      slotButton(slot).setActive(true);
+      setLabel(slotButton(slot), slotName(slot));
+      names.push_back(slotName(slot));
+    }
+    nameInput_ = slot <= 4 ? &slotInput(slot) : nullptr;
+  }
+  object("addUserButton").setActive(!names.empty() && names.size() < 4);
+  object("deleteUserButton").setActive(!names.empty());
+}
+
+void login::addUser() {
+  const std::size_t children = names.size();
+  if (children < 1 || children > 3) return;
+  GameObject& next = slotInput(static_cast<int>(children) + 1);
+  next.setActive(true);
+  nameInput_ = &next;
+  if (auto* field = next.get<InputField>()) field->activate();
+}
+
+void login::openkeyboard(GameObject& field) {
+  object("submitName").setActive(true);
+  userName_ = field.get<InputField>();
+}
+
+void login::displayNameAlert() {
+  for (int i = 1; i <= 4; ++i) object("userButton" + std::to_string(i)).setActive(false);
+  component<Text>("uniquenametext").localize({"UI", "uniquenamealert"});
+  object("uniquenamealert").setActive(true);
+}
+
+void login::closeuniquenameAlert() {
+  object("uniquenamealert").setActive(false);
+}
+
+bool login::nameAccepted(const std::string& name, int slot) const {
+  if (!isSafeChildName(name)) return false;
+  const std::string lowered = toLowerText(name);
+  for (int earlier = 1; earlier < slot; ++earlier)
+    if (toLowerText(const_cast<login*>(this)->slotName(earlier)) == lowered) return false;
+  return true;
+}
+
+void login::submitClicked() {
+  InputField* field = userName_;
+  if (field == nullptr && nameInput_ != nullptr) field = nameInput_->get<InputField>();
+  if (field == nullptr) return;
+  const std::string typed = field->text();
+  if (typed.empty()) return displayNameAlert();
+  const int slot = tagNumber(field->gameObject());
+  if (!hasChildNameLength(typed) || slot < 1 || slot > 4 || !nameAccepted(typed, slot)) {
+    field->setText("");
+    return displayNameAlert();
+  }
+  selectedChild = typed;
+  GameObject& button = slotButton(slot);
+  button.setActive(true);
+  slotInput(slot).setActive(false);
+  if (slot < 4) slotInput(slot + 1).setActive(true);
+  slotName(slot) = typed;
+  setLabel(button, typed);
+  services().prefs->setString("name" + std::to_string(slot), typed);
+  selectedButton_ = &button;
+  petsCounter = kNoCharacter;
+  defaultAvatarNumber = kNoCharacter;
+  goToAvatarLobby(button);
+  field->setText("");
+}
+
+void login::nameClicked(GameObject& button) {
+  apphasbeeninitialised = true;
+  selectedChild = label(button);
+  const PreferenceStore& store = *services().prefs;
+  const std::string& child = selectedChild;
+  lastPlayedSpellingChallenge = store.getInt(child + "lastPlayedSpellingChallenge", 0);
+  lastPlayedMultiplicationChallenge = store.getInt(child + "lastPlayedMultiplicationChallenge", 0);
+  lastPlayedAdditionChallenge = store.getInt(child + "lastPlayedAdditionChallenge", 0);
+  lastPlayedSubtractionChallenge = store.getInt(child + "lastPlayedSubtractionChallenge", 0);
+  defaultAvatarNumber = store.getInt(child + "defaultAvatarNumber", kNoCharacter);
+  coinsCounter = store.getInt(child + "coins", 0);
+  if (defaultAvatarNumber != kNoCharacter) {
+    scene().loadScene("choice");
+  } else {
+    goToAvatarLobby(button);
+    object("uniquenamealert").setActive(false);
+  }
+}
+
+void login::deleteAUser() {
+  for (int i = 1; i <= 4; ++i) object("userButton" + std::to_string(i)).setActive(false);
+  component<Text>("uniquenametext").localize({"UI", "selectusertodelete"});
+  object("uniquenamealert").setActive(true);
+  for (std::size_t i = 0; i < names.size() && i < 4; ++i) {
+    GameObject& listButton = object("userButton" + std::to_string(i + 1));
+    setLabel(listButton, names[i]);
+    listButton.setName(names[i]);
+    listButton.setActive(true);
+  }
+}
+
+void login::displayDeleteWarning(GameObject& pickerButton) {
+  object("deletealert").setActive(true);
+  const int slot = tagNumber(pickerButton);
+  if (slot >= 1 && slot <= 4) nameToDelete = slotName(slot);
+  chosenPickerButton_ = &pickerButton;
+}
+
+void login::closedeleteAlert() {
+  object("deletealert").setActive(false);
+}
+
+void login::clearChildFolder(const std::string& child) const {
+  // The child's folder is data folder + "/" + name; only that folder's contents are removed, and
+  // only for a name that cannot point anywhere else.
+  if (!isSafeChildName(child)) {
+    services().log->error("A child folder was not cleared: its name is not a plain folder name");
+    return;
+  }
+  const auto folder = services().dataFolder / child;
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    std::filesystem::remove_all(entry.path(), error);
+    if (error) services().log->error("Could not remove " + entry.path().string());
+  }
+}
+
+void login::deleteUser(GameObject& pickerButton) {
+  const std::string d = pickerButton.name();
+  ArrayPrefs prefs = arrayPrefs();
+  PreferenceStore& store = *services().prefs;
+  names.clear();
+  nameToDelete = d;
+  object("uniquenamealert").setActive(false);
+  object("addUserButton").setActive(true);
+  clearChildFolder(d);
+  const std::vector<std::string> none;
+  for (const char* level :
+       {"Preschool", "Grade1", "Grade2", "Grade3", "Grade4", "Grade5", "Grade6"})
+    prefs.setStringArray(d + "correctProvidedWords" + level, none);
+  customListNames = prefs.getStringArray(d + "customListNames");
+  for (const auto& list : customListNames) {
+    prefs.setStringArray(d + list + "correctCustomWords", none);
+    prefs.setStringArray(d + list, none);
+  }
+  prefs.setStringArray(d + "customListNames", none);
+  const std::vector<int> twelveZeros(12, 0), sevenZeros(7, 0);
+  prefs.setIntArray(d + "bestTimesbasic", twelveZeros);
+  prefs.setIntArray(d + "bestTimesaddition", twelveZeros);
+  prefs.setIntArray(d + "bestTimessubtraction", twelveZeros);
+  prefs.setIntArray(d + "bestTimesadvanced", sevenZeros);
+  defaultAvatarNumber = kNoCharacter;
+
+  // Compact the slots: every name after d moves up one; the last filled slot becomes empty.
+  int removed = 0;
+  for (int slot = 1; slot <= 4; ++slot)
+    if (slotFilled(slot, slotName(slot)) && slotName(slot) == d) {
+      removed = slot;
+      break;
+    }
+  if (removed > 0) {
+    int lastFilled = removed;
+    for (int slot = removed; slot < 4 && slotFilled(slot + 1, slotName(slot + 1)); ++slot) {
+      slotName(slot) = slotName(slot + 1);
+      store.setString("name" + std::to_string(slot), slotName(slot));
+      setLabel(slotButton(slot), slotName(slot));
+      lastFilled = slot + 1;
+    }
+    slotName(lastFilled) = "name" + std::to_string(lastFilled);
+    store.setString("name" + std::to_string(lastFilled), slotName(lastFilled));
+    if (lastFilled == 1)
+      if (auto* field = slotInput(1).get<InputField>()) field->setText("");
+  }
+  int firstEmpty = 0;
+  for (int slot = 1; slot <= 4; ++slot) {
+    if (slotFilled(slot, slotName(slot))) continue;
+    slotButton(slot).setActive(false);
+    if (firstEmpty == 0) firstEmpty = slot;
+  }
+  for (int slot = firstEmpty + 1; firstEmpty > 0 && slot <= 4; ++slot)
+    slotInput(slot).setActive(false);
+  object("deletealert").setActive(false);
+  store.setInt(d + "defaultAvatarNumber", kNoCharacter);
+  store.setInt(d + "petsCounter", kNoCharacter);
+  chosenPickerButton_ = nullptr;
+  setupNames();
+}
+
+// ---- Avatar lobby ------------------------------------------------------------------------------
+
+namespace {
+
+// The six-entry form of best game times: the first three entries kept, three zeros after.
+std::vector<int> sixEntries(const std::vector<int>& stored) {
+  std::vector<int> rewritten(6, 0);
+  for (std::size_t i = 0; i < 3 && i < stored.size(); ++i) rewritten[i] = stored[i];
+  return rewritten;
+}
+
+struct PresetLook {
+  int hair, hairMaterial, chest;
+  int tshirtMaterial, sweaterMaterial, dressMaterial;  // -1: the preset keeps the current value
+  int skin, feet, feetMaterial, eyes, teeth, legs, legsMaterial;
+};
+
+constexpr std::array<PresetLook, 6> kPresets{{
+    {0, 2, 5, 8, -1, -1, 3, 1, 9, 2, 3, 1, 14},
+    {0, 0, 2, -1, 3, -1, 3, 1, 6, 3, 1, 1, 8},
+    {3, 2, 3, 5, -1, -1, 3, 2, 0, 2, 2, 2, 7},
+    {2, 0, 0, -1, -1, 15, 3, 2, 0, 2, 2, 2, 7},
+    {4, 1, 2, -1, -1, 0, 1, 0, 4, 2, 3, 2, 4},
+    {5, 0, 0, -1, -1, 2, 4, 1, 8, 3, 2, 2, 7},
+}};
+
+}  // namespace
+
+void login::rewriteBestGameTimes(const std::string& c) {
+  ArrayPrefs prefs = arrayPrefs();
+  const auto rewrite = [&prefs](const std::string& key, std::vector<int>& holder) {
+    holder = sixEntries(prefs.getIntArray(key, 0, 4));
+    prefs.setIntArray(key, holder);
+  };
+  for (int grade = 1; grade <= 6; ++grade)
+    rewrite(c + "bestGameTimesgrade" + std::to_string(grade), gameSelected::bestGameTimes);
+  customListNames = prefs.getStringArray(c + "customListNames");
+  for (const auto& list : customListNames)
+    for (const char* game : {"3", "4", "5"})
+      services().prefs->setInt(c + "bestGameTimes" + list + game, 0);
+  for (const char* kind : {"basic", "addition", "subtraction"})
+    for (int table = 1; table <= 12; ++table)
+      rewrite(c + "bestGameTimes" + kind + std::to_string(table),
+              tablesTestSelection::bestGameTimes);
+  for (int table = 1; table <= 7; ++table)
+    rewrite(c + "bestGameTimesadvanced" + std::to_string(table),
+            tablesTestSelection::bestGameTimes);
+}
+
+void login::goToAvatarLobby(GameObject& button) {
+  object("uniquenamealert").setActive(false);
+  object("readytolearn").setActive(false);
+  selectedChild = label(button);
+  nameButton = button.tag();
+  selectedButton_ = &button;
+  GameObject& lobby = object("avatarLobby");
+  lobby.setActive(true);
+  if (defaultAvatarNumber != kNoCharacter) {
+    lobby.setActive(false);
+    return;
+  }
+  rewriteBestGameTimes(selectedChild);
+}
+
+void login::selectAvatar(GameObject& character) {
+  const int preset = tagNumber(character);
+  if (preset < 0 || preset >= static_cast<int>(kPresets.size())) {
+    scene().reportError("a lobby character carries the tag \"" + character.tag() +
+                        "\", not a preset number");
+    return;
+  }
+  const std::string& c = selectedChild;
+  PreferenceStore& store = *services().prefs;
+  defaultAvatarNumber = preset;
+  store.setInt(c + "defaultAvatarNumber", preset);
+  const PresetLook& look = kPresets[static_cast<std::size_t>(preset)];
+  currentHatIndex = currentHatMaterial = currentGlassesMaterial = 0;
+  hatOn = glassesOn = false;
+  currentHairIndex = look.hair;
+  currentHairMaterial = look.hairMaterial;
+  currentChestIndex = look.chest;
+  if (look.tshirtMaterial >= 0) currentTshirtMaterial = look.tshirtMaterial;
+  if (look.sweaterMaterial >= 0) currentSweaterMaterial = look.sweaterMaterial;
+  if (look.dressMaterial >= 0) currentDressMaterial = look.dressMaterial;
+  currentSkin = look.skin;
+  currentFeetIndex = look.feet;
+  currentFeetMaterial = look.feetMaterial;
+  currentEyes = look.eyes;
+  currentTeeth = look.teeth;
+  currentLegsIndex = look.legs;
+  currentLegsMaterial = look.legsMaterial;
+
+  ArrayPrefs prefs = arrayPrefs();
+  prefs.setBool(c + "glassesOn", glassesOn);
+  prefs.setBool(c + "hatOn", hatOn);
+  const std::pair<const char*, int> saved[] = {{"currentHatMaterial", currentHatMaterial},
+                                               {"currentHatIndex", currentHatIndex},
+                                               {"currentGlassesMaterial", currentGlassesMaterial},
+                                               {"currentSweaterMaterial", currentSweaterMaterial},
+                                               {"currentLegsMaterial", currentLegsMaterial},
+                                               {"currentLegsIndex", currentLegsIndex},
+                                               {"currentHairMaterial", currentHairMaterial},
+                                               {"currentTeeth", currentTeeth},
+                                               {"currentEyes", currentEyes},
+                                               {"currentHairIndex", currentHairIndex},
+                                               {"currentShirtMaterial", currentShirtMaterial},
+                                               {"currentFeetMaterial", currentFeetMaterial},
+                                               {"currentFeetIndex", currentFeetIndex},
+                                               {"currentChestIndex", currentChestIndex},
+                                               {"currentDressMaterial", currentDressMaterial},
+                                               {"currentTshirtMaterial", currentTshirtMaterial},
+                                               {"currentSkin", currentSkin}};
+  for (const auto& [key, value] : saved) store.setInt(c + key, value);
+  object("avatarLobby").setActive(false);
+  if (selectedButton_ != nullptr) nameClicked(*selectedButton_);
+}
+
+// ---- Interface language ------------------------------------------------------------------------
+
+void login::showFlag(const Locale& row) {
+  component<Image>("currentflag").sprite = "art/flags/" + std::string(row.flagPicture) + ".svg";
+}
+
+void login::changeLanguage() {
+  object("flagPanel").setActive(true);
+  for (const char* flag : kFlagButtons) object(flag).setActive(true);
+}
+
+void login::switchLanguage(const Locale& row) {
+  PreferenceStore& store = *services().prefs;
+  object("readytolearn").setActive(row.languageWord == "English");
+  languageSet = row.languageWord;
+  store.setString("languageSet", languageSet);
+  store.setString("currentVoice", "notsetyet");
+  services().localization->selectLocale(row.id, row.displayName);
+  showFlag(row);
+  localeVal = row.id;
+  store.setString("localeVal", localeVal);
+  services().voice->initialise(row.voiceTag);
+  for (const char* flag : kFlagButtons) object(flag).setActive(false);
+  object("flagPanel").setActive(false);
+  GameObject& confirmation = object("languageConfirm");
+  confirmation.setActive(true);
+  if (Text* text = confirmation.getInChildren<Text>())
+    text->setText(std::string(row.confirmationText));
+  loadWordAssets();
+  spellingLists::markAllLevelsNotLoaded();
+  component<Text>("keyboardlanguagetext")
+      .setText(services().localization->text("UI", "keyboardlanguagealertandroid"));
+  object("keyboardlanguagealert").setActive(true);
+}
+
+void login::closelanguageAlert() {
+  object("keyboardlanguagealert").setActive(false);
+}
+
+void login::applyFirstOpenLanguage() {
+  PreferenceStore& store = *services().prefs;
+  localeVal = localeIdOf(services().deviceLocale);
+  store.setString("localeVal", localeVal);
+  if (const Locale* row = LocaleTable::find(localeVal)) {
+    services().localization->selectLocale(row->id, row->displayName);
+    showFlag(*row);
+    languageSet = row->languageWord;
+  } else {
+    const Locale& english = LocaleTable::fallback();
+    services().localization->selectLocale(english.id, english.displayName);
+    showFlag(english);
+    localeVal = english.id;
+    store.setString("localeVal", localeVal);
+    languageSet = english.languageWord;
+  }
+  store.setString("languageSet", languageSet);
+}
+
+// ---- Onboarding --------------------------------------------------------------------------------
+
+void login::startOnboarding() {
+  object("onboarding").setActive(true);
+  page_ = 1;
+  component<Text>("onboardingText")
+      .setText(services().localization->text("Scripts", "onboardingpage1"));
+}
+
+void login::nextPage() {
+  const Localization& localization = *services().localization;
+  Text& pageText = component<Text>("onboardingText");
+  const auto turnTo = [&](int next, const char* reviewKey) {
+    pageText.setText(localization.text("Scripts", "onboardingpage" + std::to_string(next)));
+    if (reviewKey != nullptr)
+      component<Text>("reviews").setText(localization.text("UI", reviewKey));
+    object("onboardingImages" + std::to_string(next - 1)).setActive(false);
+    object("onboardingImages" + std::to_string(next)).setActive(true);
+    page_ = next;
+  };
+  switch (page_) {
+    case 1:
+      turnTo(2, "review7");
+      break;
+    case 2:
+      turnTo(3, "review3");
+      break;
+    case 3:
+      turnTo(4, "review5");
+      invokeRepeating("changeClothes", 0, 1, [this] { changeClothes(); });
+      break;
+    case 4:
+      cancelInvoke("changeClothes");
+      turnTo(5, nullptr);
+      object("reviews").setActive(false);
+      object("readytolearn").setActive(languageSet == "English");
+      break;
+    case 5:
+      firstOpen = false;
+      arrayPrefs().setBool("firstOpen", false);
+      object("onboarding").setActive(false);
+      setupNames();
+      break;
+    default:
+      break;
+  }
+}
+
+void login::changeClothes() {
+  // The demo character until the character art arrives: its outfit parts take random colours.
+  GameObject* character = scene().find("demoCharacter");
+  if (character == nullptr) return;
+  Random& random = *services().random;
+  for (const auto& part : character->children())
+    if (auto* image = part->get<Image>(); image != nullptr && part->tag() == "outfit")
+      image->colour = Colour{random.range(0.2f, 0.95f), random.range(0.2f, 0.95f),
+                             random.range(0.2f, 0.95f), 1};
+}
+
+}  // namespace quillby

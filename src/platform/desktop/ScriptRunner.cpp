@@ -1,0 +1,240 @@
+#include "platform/desktop/ScriptRunner.hpp"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <set>
+
+#include "platform/desktop/SdlFrontEnd.hpp"
+#include "platform/engine/Clock.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/InputField.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Text.hpp"
+
+namespace quillby {
+namespace {
+
+constexpr int kFramesAfterInput = 2;
+
+const std::set<std::string> kVerbs{"tap",   "type",   "key",    "frames",    "wait",
+                                   "clock", "expect", "resize", "screenshot"};
+
+std::string trimmed(std::string text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+std::pair<std::string, std::string> splitWord(const std::string& text) {
+  const auto space = text.find(' ');
+  if (space == std::string::npos) return {text, {}};
+  return {text.substr(0, space), text.substr(space + 1)};
+}
+
+bool shown(const GameObject* object) {
+  if (object == nullptr || !object->activeInHierarchy()) return false;
+  for (const GameObject* at = object; at != nullptr; at = at->parent())
+    if (at->rect().scale.x == 0 || at->rect().scale.y == 0) return false;
+  return true;
+}
+
+SDL_Keycode keycodeOf(const std::string& name) {
+  if (name == "Enter") return SDLK_RETURN;
+  if (name == "Backspace") return SDLK_BACKSPACE;
+  if (name == "Delete") return SDLK_DELETE;
+  if (name == "Left") return SDLK_LEFT;
+  if (name == "Right") return SDLK_RIGHT;
+  if (name == "Home") return SDLK_HOME;
+  if (name == "End") return SDLK_END;
+  if (name == "Escape") return SDLK_ESCAPE;
+  if (name == "Tab") return SDLK_TAB;
+  return SDLK_UNKNOWN;
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptRunner::Command>> ScriptRunner::parse(
+    const std::filesystem::path& file, std::string& error) {
+  std::ifstream stream(file);
+  if (!stream) {
+    error = "script " + file.string() + " cannot be read";
+    return std::nullopt;
+  }
+  std::vector<Command> commands;
+  std::string line;
+  for (int number = 1; std::getline(stream, line); ++number) {
+    line = trimmed(line);
+    if (line.empty() || line[0] == '#') continue;
+    auto [verb, rest] = splitWord(line);
+    if (!kVerbs.contains(verb)) {
+      error = file.filename().string() + ":" + std::to_string(number) + ": unknown command \"" +
+              verb + "\"";
+      return std::nullopt;
+    }
+    commands.push_back({number, verb, verb == "type" ? rest : trimmed(rest)});
+  }
+  return commands;
+}
+
+ScriptRunner::ScriptRunner(std::vector<Command> commands, std::string scriptName, Engine& engine,
+                           SdlFrontEnd& window, SettableClock* clock, Log& log)
+    : commands_(std::move(commands)),
+      scriptName_(std::move(scriptName)),
+      engine_(engine),
+      window_(window),
+      clock_(clock),
+      log_(log) {}
+
+void ScriptRunner::advance() {
+  if (framesToWait_ > 0 && --framesToWait_ > 0) return;
+  while (!failed_ && framesToWait_ == 0 && next_ < commands_.size()) run(commands_[next_++]);
+}
+
+void ScriptRunner::fail(const Command& command, const std::string& message) {
+  failed_ = true;
+  std::cerr << scriptName_ << ":" << command.line << ": " << message << '\n';
+  log_.error("script failed at line " + std::to_string(command.line) + ": " + message);
+  next_ = commands_.size();
+  framesToWait_ = 0;
+}
+
+void ScriptRunner::run(const Command& command) {
+  if (command.verb == "tap") return tap(command);
+  if (command.verb == "type") {
+    type(command.rest);
+    framesToWait_ = kFramesAfterInput;
+    return;
+  }
+  if (command.verb == "key") return key(command);
+  if (command.verb == "expect") return expect(command);
+  if (command.verb == "frames" || command.verb == "wait") {
+    double amount = 0;
+    auto [end, error] =
+        std::from_chars(command.rest.data(), command.rest.data() + command.rest.size(), amount);
+    if (error != std::errc() || amount < 0)
+      return fail(command, "expected a number, got \"" + command.rest + "\"");
+    framesToWait_ = static_cast<int>(command.verb == "frames" ? amount : std::ceil(amount * 60));
+    return;
+  }
+  if (command.verb == "clock") {
+    TimePoint when;
+    if (!parseUtcTime(command.rest, when))
+      return fail(command, "expected a UTC time, got \"" + command.rest + "\"");
+    if (clock_ == nullptr) return fail(command, "the clock can only be set in a scripted run");
+    clock_->set(when);
+    return;
+  }
+  if (command.verb == "screenshot") {
+    if (!window_.saveScreenshot(command.rest))
+      fail(command, "screenshot " + command.rest + " failed");
+    return;
+  }
+  if (command.verb == "resize") {
+    int width = 0, height = 0;
+    if (std::sscanf(command.rest.c_str(), "%d %d", &width, &height) != 2 || width < 320 ||
+        height < 200)
+      return fail(command, "expected a width and a height, got \"" + command.rest + "\"");
+    window_.resize(width, height);
+    framesToWait_ = kFramesAfterInput;
+  }
+}
+
+void ScriptRunner::tap(const Command& command) {
+  Scene* scene = engine_.scene();
+  GameObject* object = scene ? scene->find(command.rest) : nullptr;
+  if (!shown(object))
+    return fail(command, "cannot tap \"" + command.rest + "\": it is " +
+                             (object ? "hidden" : "not in the scene"));
+  const Vec2 at = window_.canvasToWindow(scene->rectOf(*object).centre());
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.windowID = window_.windowId();
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = static_cast<Sint32>(std::lround(at.x));
+    event.button.y = static_cast<Sint32>(std::lround(at.y));
+    SDL_PushEvent(&event);
+  }
+  framesToWait_ = kFramesAfterInput;
+}
+
+void ScriptRunner::type(const std::string& text) {
+  // Text events carry at most 31 bytes; split between characters.
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = std::min(text.size(), start + 28);
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = window_.windowId();
+    text.copy(event.text.text, end - start, start);
+    event.text.text[end - start] = '\0';
+    SDL_PushEvent(&event);
+    start = end;
+  }
+}
+
+void ScriptRunner::key(const Command& command) {
+  const SDL_Keycode code = keycodeOf(command.rest);
+  if (code == SDLK_UNKNOWN) return fail(command, "unknown key \"" + command.rest + "\"");
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.windowID = window_.windowId();
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = code;
+  SDL_PushEvent(&event);
+  framesToWait_ = kFramesAfterInput;
+}
+
+void ScriptRunner::expect(const Command& command) {
+  auto [what, rest] = splitWord(command.rest);
+  Scene* scene = engine_.scene();
+  if (what == "logged") {
+    if (!log_.capturedContains(LogLevel::Info, rest) &&
+        !log_.capturedContains(LogLevel::Error, rest))
+      fail(command, "expected a log line containing \"" + rest + "\" but there was none");
+    return;
+  }
+  if (what == "scene") {
+    if (engine_.sceneName() != rest)
+      fail(command, "expected scene \"" + rest + "\" but it was \"" + engine_.sceneName() + "\"");
+    return;
+  }
+  auto [name, expected] = splitWord(rest);
+  GameObject* object = scene ? scene->find(name) : nullptr;
+  if (what == "shown" || what == "hidden") {
+    const bool isShown = shown(object);
+    if (isShown != (what == "shown"))
+      fail(command, "expected \"" + name + "\" to be " + what + " but it was " +
+                        (object ? (isShown ? "shown" : "hidden") : "not in the scene"));
+    return;
+  }
+  if (what == "text" || what == "field") {
+    if (object == nullptr)
+      return fail(command, "expected \"" + name + "\" but it is not in the scene");
+    std::string actual;
+    if (what == "field") {
+      const auto* field = object->get<InputField>();
+      if (field == nullptr) return fail(command, "\"" + name + "\" is not an input field");
+      actual = field->text();
+    } else {
+      const auto* text = object->getInChildren<Text>();
+      if (text == nullptr) return fail(command, "\"" + name + "\" has no text");
+      actual = text->text();
+    }
+    if (actual != expected)
+      fail(command, "expected " + what + " of \"" + name + "\" to be \"" + expected +
+                        "\" but it was \"" + actual + "\"");
+    return;
+  }
+  fail(command, "unknown check \"" + what + "\"");
+}
+
+}  // namespace quillby

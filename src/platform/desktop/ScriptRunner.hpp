@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillby {
+
+class Engine;
+class SdlFrontEnd;
+class SettableClock;
+class Log;
+
+// A scripted run: a plain-text list of user actions and checks, one per line, driven through the
+// real input path (SDL events pushed to the window). '#' starts a comment. Commands:
+//   tap NAME                 press and release at the centre of a shown object
+//   type TEXT                type the rest of the line (UTF-8)
+//   key NAME                 Enter, Backspace, Delete, Left, Right, Home, End, Escape, Tab
+//   frames N                 let N frames pass
+//   wait SECONDS             let that much frame time pass (60 frames a second)
+//   clock 2026-12-27T08:00:00Z   set the clock
+//   screenshot FILE          save the window as PNG
+//   resize WIDTH HEIGHT      resize the window
+//   expect shown NAME | expect hidden NAME | expect text NAME TEXT | expect field NAME TEXT
+//   expect scene NAME        the active scene
+//   expect logged TEXT       a log line so far contains TEXT
+// tap, type and key are followed by two frames, so that their effect, and a scene they open,
+// have started before the next line. A failed check prints what was expected and what was there.
+class ScriptRunner final {
+ public:
+  struct Command {
+    int line;
+    std::string verb;
+    std::string rest;
+  };
+
+  // Reads the script; false (with a message) when it cannot be read or holds an unknown command.
+  static std::optional<std::vector<Command>> parse(const std::filesystem::path& file,
+                                                   std::string& error);
+
+  ScriptRunner(std::vector<Command> commands, std::string scriptName, Engine& engine,
+               SdlFrontEnd& window, SettableClock* clock, Log& log);
+
+  // Runs commands until one needs frames to pass. Call once per frame after drawing.
+  void advance();
+  bool finished() const { return next_ >= commands_.size() && framesToWait_ == 0; }
+  bool failed() const { return failed_; }
+
+ private:
+  void run(const Command& command);
+  void fail(const Command& command, const std::string& message);
+  void tap(const Command& command);
+  void type(const std::string& text);
+  void key(const Command& command);
+  void expect(const Command& command);
+
+  std::vector<Command> commands_;
+  std::string scriptName_;
+  Engine& engine_;
+  SdlFrontEnd& window_;
+  SettableClock* clock_;
+  Log& log_;
+  std::size_t next_ = 0;
+  int framesToWait_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace quillby

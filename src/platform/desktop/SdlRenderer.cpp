@@ -1,0 +1,338 @@
+#include "platform/desktop/SdlRenderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/Button.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/engine/InputField.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/Text.hpp"
+
+namespace quillby {
+namespace {
+
+constexpr const char* kMainFont = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
+constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr std::size_t kCacheLimit = 600;
+
+std::uint8_t channel(float value) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+std::uint32_t packed(Colour colour) {
+  return (channel(colour.r) << 24) | (channel(colour.g) << 16) | (channel(colour.b) << 8) |
+         channel(colour.a);
+}
+
+std::string svgColour(Colour colour) {
+  char text[32];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(colour.r), channel(colour.g),
+                channel(colour.b));
+  return text;
+}
+
+Colour multiplied(Colour a, Colour b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// Text as the font can draw it: characters the main font lacks send the whole text to the fallback.
+bool needsFallback(TTF_Font* font, const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    std::uint32_t code = lead;
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    if (extra) code = lead & (0x3F >> extra);
+    for (int k = 1; k <= extra && i + k < text.size(); ++k)
+      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += 1 + extra;
+    if (code >= 0x20 && !TTF_GlyphIsProvided32(font, code)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, std::filesystem::path assetFolder)
+    : renderer_(renderer), log_(log), assetFolder_(std::move(assetFolder)) {}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [key, entry] : texts_) SDL_DestroyTexture(std::get<0>(entry));
+  for (auto& [key, texture] : shapes_) SDL_DestroyTexture(texture);
+  for (auto& [key, texture] : pictures_)
+    if (texture) SDL_DestroyTexture(texture);
+  for (auto& [key, font] : fonts_)
+    if (font) TTF_CloseFont(font);
+}
+
+bool SdlRenderer::loadFonts() {
+  if (font(28, false) == nullptr && font(28, true) == nullptr) {
+    log_.error("neither font can be opened (" + std::string(kMainFont) + ", " + kFallbackFont +
+               ")");
+    return false;
+  }
+  return true;
+}
+
+TTF_Font* SdlRenderer::font(int pixelSize, bool fallback) {
+  const auto key = std::make_pair(pixelSize, fallback);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  TTF_Font* opened = TTF_OpenFont(fallback ? kFallbackFont : kMainFont, pixelSize);
+  if (opened == nullptr && !fallback) opened = TTF_OpenFont(kFallbackFont, pixelSize);
+  fonts_[key] = opened;
+  return opened;
+}
+
+Rect SdlRenderer::toPixels(Rect rect) const {
+  return {std::round(rect.x * scale_), std::round(rect.y * scale_), std::round(rect.width * scale_),
+          std::round(rect.height * scale_)};
+}
+
+void SdlRenderer::draw(Scene& scene, float scale, const InputField* focused, std::uint64_t frame) {
+  scale_ = scale;
+  frame_ = frame;
+  SDL_SetRenderDrawColor(renderer_, 250, 246, 238, 255);
+  SDL_RenderClear(renderer_);
+  for (const auto& child : scene.root().children()) drawObject(scene, *child, focused);
+  trimCaches();
+}
+
+void SdlRenderer::drawObject(Scene& scene, const GameObject& object, const InputField* focused) {
+  if (!object.activeSelf()) return;
+  const RectTransform& transform = object.rect();
+  if (transform.scale.x == 0 || transform.scale.y == 0) return;
+  const Rect rect = scene.rectOf(object);
+  const Button* button = object.get<Button>();
+  const bool pressed = button != nullptr && button->pressed;
+  if (const Image* image = object.get<Image>())
+    drawImage(*image, rect, transform.rotation, transform.scale, pressed);
+  if (const Text* text = object.get<Text>()) {
+    Rect textRect = rect;
+    if (pressed) textRect.y += 2;
+    drawText(text->text(), text->fontSize, text->colour, text->align, textRect);
+  }
+  if (const InputField* field = object.get<InputField>()) drawField(*field, rect, field == focused);
+  for (const auto& child : object.children()) drawObject(scene, *child, focused);
+}
+
+void SdlRenderer::drawImage(const Image& image, Rect rect, Vec3 rotation, Vec3 scale,
+                            bool pressed) {
+  Colour tint = image.colour;
+  if (pressed) tint = multiplied(tint, {0.88f, 0.88f, 0.88f, 1});
+  if (pressed) rect.y += 2;
+  const Rect pixels = toPixels(rect);
+  if (pixels.width < 1 || pixels.height < 1) return;
+  if (image.sprite.empty())
+    drawShape(image, pixels, tint);
+  else
+    drawPicture(image, pixels, rotation, scale, tint);
+}
+
+void SdlRenderer::drawShape(const Image& image, Rect pixels, Colour tint) {
+  const int width = static_cast<int>(pixels.width), height = static_cast<int>(pixels.height);
+  const float radius =
+      std::min(image.cornerRadius * scale_, std::min(pixels.width, pixels.height) / 2);
+  const float border = image.borderWidth * scale_;
+  const float shadow = image.shadowOffset * scale_;
+  std::ostringstream svg;
+  svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << width << "' height='"
+      << height + static_cast<int>(std::ceil(shadow)) << "'>";
+  if (shadow > 0)
+    svg << "<rect x='0' y='" << shadow << "' width='" << width << "' height='" << height << "' rx='"
+        << radius << "' fill='#000000' fill-opacity='0.18'/>";
+  svg << "<rect x='" << border / 2 << "' y='" << border / 2 << "' width='" << width - border
+      << "' height='" << height - border << "' rx='" << std::max(0.0f, radius - border / 2)
+      << "' fill='" << svgColour(tint) << "' fill-opacity='" << tint.a << "'";
+  if (border > 0)
+    svg << " stroke='" << svgColour(image.borderColour) << "' stroke-opacity='"
+        << image.borderColour.a << "' stroke-width='" << border << "'";
+  svg << "/></svg>";
+  const int fullHeight = height + static_cast<int>(std::ceil(shadow));
+  SDL_Texture* texture = svgTexture(svg.str(), width, fullHeight);
+  if (texture == nullptr) return;
+  const SDL_Rect target{static_cast<int>(pixels.x), static_cast<int>(pixels.y), width, fullHeight};
+  SDL_RenderCopy(renderer_, texture, nullptr, &target);
+}
+
+SDL_Texture* SdlRenderer::svgTexture(const std::string& svg, int width, int height) {
+  if (auto it = shapes_.find(svg); it != shapes_.end()) return it->second;
+  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+  SDL_RWclose(source);
+  SDL_Texture* texture = nullptr;
+  if (surface != nullptr) {
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  shapes_[svg] = texture;
+  return texture;
+}
+
+SDL_Texture* SdlRenderer::pictureTexture(const std::string& sprite, int width, int height) {
+  const auto key = std::make_tuple(sprite, width, height);
+  if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  const auto file = assetFolder_ / sprite;
+  SDL_Surface* surface = nullptr;
+  if (file.extension() == ".svg") {
+    auto source = pictureSources_.find(sprite);
+    if (source == pictureSources_.end()) {
+      std::ifstream stream(file, std::ios::binary);
+      std::ostringstream content;
+      content << stream.rdbuf();
+      source = pictureSources_.emplace(sprite, content.str()).first;
+    }
+    SDL_RWops* rw =
+        SDL_RWFromConstMem(source->second.data(), static_cast<int>(source->second.size()));
+    surface = source->second.empty() ? nullptr : IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+  } else {
+    surface = IMG_Load(file.string().c_str());
+  }
+  SDL_Texture* texture = nullptr;
+  if (surface == nullptr) {
+    log_.error("picture " + sprite + " cannot be drawn");
+  } else {
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  pictures_[key] = texture;
+  return texture;
+}
+
+void SdlRenderer::drawPicture(const Image& image, Rect pixels, Vec3 rotation, Vec3 scale,
+                              Colour tint) {
+  // Pictures keep their shape inside their rect when asked to; an SVG is rasterised at the size it
+  // fills, so it needs its own aspect first: ask for the natural size once at a small size.
+  SDL_Texture* probe = pictureTexture(image.sprite, 64, 64);
+  if (probe == nullptr) return;
+  Rect target = pixels;
+  if (image.preserveAspect) {
+    int naturalWidth = 0, naturalHeight = 0;
+    SDL_QueryTexture(probe, nullptr, nullptr, &naturalWidth, &naturalHeight);
+    const float aspect = naturalHeight > 0 ? static_cast<float>(naturalWidth) / naturalHeight : 1;
+    if (pixels.width / pixels.height > aspect) {
+      target.width = pixels.height * aspect;
+      target.x += (pixels.width - target.width) / 2;
+    } else {
+      target.height = pixels.width / aspect;
+      target.y += (pixels.height - target.height) / 2;
+    }
+  }
+  SDL_Texture* texture =
+      pictureTexture(image.sprite, static_cast<int>(target.width), static_cast<int>(target.height));
+  if (texture == nullptr) return;
+  SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+  SDL_SetTextureAlphaMod(texture, channel(tint.a));
+  const SDL_Rect destination{static_cast<int>(target.x), static_cast<int>(target.y),
+                             static_cast<int>(target.width), static_cast<int>(target.height)};
+  int flip = SDL_FLIP_NONE;
+  if ((scale.x < 0) != (std::fmod(std::abs(rotation.y), 360.0f) == 180.0f))
+    flip |= SDL_FLIP_HORIZONTAL;
+  if ((scale.y < 0) != (std::fmod(std::abs(rotation.x), 360.0f) == 180.0f))
+    flip |= SDL_FLIP_VERTICAL;
+  SDL_RenderCopyEx(renderer_, texture, nullptr, &destination, -rotation.z, nullptr,
+                   static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* SdlRenderer::textTexture(const TextKey& key, int& width, int& height) {
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    width = std::get<1>(it->second);
+    height = std::get<2>(it->second);
+    return std::get<0>(it->second);
+  }
+  TTF_Font* chosen = font(key.pixelSize, false);
+  if (chosen != nullptr && needsFallback(chosen, key.text)) chosen = font(key.pixelSize, true);
+  if (chosen == nullptr) return nullptr;
+  const SDL_Color colour{static_cast<Uint8>(key.colour >> 24), static_cast<Uint8>(key.colour >> 16),
+                         static_cast<Uint8>(key.colour >> 8), static_cast<Uint8>(key.colour)};
+  TTF_SetFontWrappedAlign(chosen, key.align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                  : key.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                   : TTF_WRAPPED_ALIGN_CENTER);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(chosen, key.text.c_str(), colour,
+                                                        static_cast<Uint32>(key.wrapWidth));
+  if (surface == nullptr) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  width = surface->w;
+  height = surface->h;
+  SDL_FreeSurface(surface);
+  texts_[key] = {texture, width, height};
+  return texture;
+}
+
+void SdlRenderer::drawText(const std::string& text, float fontSize, Colour colour, TextAlign align,
+                           Rect rect) {
+  if (text.empty() || colour.a <= 0) return;
+  const Rect pixels = toPixels(rect);
+  if (pixels.width < 1) return;
+  const int alignIndex = align == TextAlign::Left ? 0 : align == TextAlign::Right ? 2 : 1;
+  const TextKey key{text, std::max(6, static_cast<int>(std::lround(fontSize * scale_))),
+                    packed(colour), static_cast<int>(pixels.width), alignIndex};
+  int width = 0, height = 0;
+  SDL_Texture* texture = textTexture(key, width, height);
+  if (texture == nullptr) return;
+  float x = pixels.x;
+  if (alignIndex == 1) x += (pixels.width - width) / 2;
+  if (alignIndex == 2) x += pixels.width - width;
+  const SDL_Rect target{static_cast<int>(x),
+                        static_cast<int>(pixels.y + (pixels.height - height) / 2), width, height};
+  SDL_RenderCopy(renderer_, texture, nullptr, &target);
+}
+
+void SdlRenderer::drawField(const InputField& field, Rect rect, bool focused) {
+  const Rect inner{rect.x + 16, rect.y, rect.width - 32, rect.height};
+  if (field.text().empty()) {
+    drawText(field.placeholder, field.fontSize, field.placeholderColour, field.align, inner);
+  } else {
+    drawText(field.text(), field.fontSize, field.textColour, field.align, inner);
+  }
+  if (!focused || (frame_ / 30) % 2 == 1) return;
+  // The caret: after the characters before it, measured in the font the text is drawn in.
+  TTF_Font* chosen =
+      font(std::max(6, static_cast<int>(std::lround(field.fontSize * scale_))), false);
+  if (chosen == nullptr) return;
+  std::string before = field.text();
+  std::size_t characters = 0, cut = 0;
+  for (; cut < before.size(); ++cut) {
+    if ((static_cast<unsigned char>(before[cut]) & 0xC0) == 0x80) continue;
+    if (characters++ == field.caretPosition()) break;
+  }
+  int full = 0, prefix = 0, lineHeight = TTF_FontHeight(chosen);
+  TTF_SizeUTF8(chosen, field.text().c_str(), &full, nullptr);
+  TTF_SizeUTF8(chosen, before.substr(0, cut).c_str(), &prefix, nullptr);
+  const Rect pixels = toPixels(inner);
+  float start = pixels.x;
+  if (field.align == TextAlign::Centre) start += (pixels.width - full) / 2;
+  if (field.align == TextAlign::Right) start += pixels.width - full;
+  SDL_SetRenderDrawColor(renderer_, 60, 70, 110, 255);
+  const SDL_Rect caret{static_cast<int>(start + prefix),
+                       static_cast<int>(pixels.y + (pixels.height - lineHeight) / 2),
+                       std::max(2, static_cast<int>(scale_ * 2)), lineHeight};
+  SDL_RenderFillRect(renderer_, &caret);
+}
+
+void SdlRenderer::trimCaches() {
+  if (texts_.size() > kCacheLimit) {
+    for (auto& [key, entry] : texts_) SDL_DestroyTexture(std::get<0>(entry));
+    texts_.clear();
+  }
+  if (shapes_.size() > kCacheLimit) {
+    for (auto& [key, texture] : shapes_) SDL_DestroyTexture(texture);
+    shapes_.clear();
+  }
+  if (pictures_.size() > kCacheLimit) {
+    for (auto& [key, texture] : pictures_)
+      if (texture) SDL_DestroyTexture(texture);
+    pictures_.clear();
+  }
+}
+
+}  // namespace quillby

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/engine/Geometry.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace quillby {
+
+class Log;
+class Scene;
+class GameObject;
+class Image;
+class Text;
+class InputField;
+enum class TextAlign;
+
+// Draws a scene's objects in tree order: each object's image (a rounded shape or a picture), then
+// its text or field, then its children. Shapes and pictures are rasterised from SVG at the size
+// they are drawn, so they stay crisp at every window size; textures are cached by content and size.
+class SdlRenderer final {
+ public:
+  SdlRenderer(SDL_Renderer* renderer, Log& log, std::filesystem::path assetFolder);
+  ~SdlRenderer();
+
+  bool loadFonts();
+  void draw(Scene& scene, float scale, const InputField* focused, std::uint64_t frame);
+
+ private:
+  struct TextKey {
+    std::string text;
+    int pixelSize;
+    std::uint32_t colour;
+    int wrapWidth;
+    int align;
+    auto operator<=>(const TextKey&) const = default;
+  };
+
+  void drawObject(Scene& scene, const GameObject& object, const InputField* focused);
+  void drawImage(const Image& image, Rect rect, Vec3 rotation, Vec3 scale, bool pressed);
+  void drawShape(const Image& image, Rect pixels, Colour tint);
+  void drawPicture(const Image& image, Rect pixels, Vec3 rotation, Vec3 scale, Colour tint);
+  void drawText(const std::string& text, float fontSize, Colour colour, TextAlign align, Rect rect);
+  void drawField(const InputField& field, Rect rect, bool focused);
+  SDL_Texture* textTexture(const TextKey& key, int& width, int& height);
+  SDL_Texture* svgTexture(const std::string& svg, int width, int height);
+  SDL_Texture* pictureTexture(const std::string& sprite, int width, int height);
+  TTF_Font* font(int pixelSize, bool fallback);
+  Rect toPixels(Rect rect) const;
+  void trimCaches();
+
+  SDL_Renderer* renderer_;
+  Log& log_;
+  std::filesystem::path assetFolder_;
+  float scale_ = 1;
+  std::uint64_t frame_ = 0;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::map<TextKey, std::tuple<SDL_Texture*, int, int>> texts_;
+  std::map<std::string, SDL_Texture*> shapes_;
+  std::map<std::tuple<std::string, int, int>, SDL_Texture*> pictures_;
+  std::map<std::string, std::string> pictureSources_;
+};
+
+}  // namespace quillby

@@ -1,0 +1,266 @@
+#include "platform/engine/Engine.hpp"
+
+#include <chrono>
+
+#include "platform/engine/Behaviour.hpp"
+#include "platform/engine/BehaviourRegistry.hpp"
+#include "platform/engine/Button.hpp"
+#include "platform/engine/Clock.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/engine/InputField.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/SceneLoader.hpp"
+#include "platform/engine/Text.hpp"
+#include "platform/localization/Localization.hpp"
+
+namespace quillby {
+namespace {
+
+bool takesPointer(const GameObject& object) {
+  if (object.get<Button>() || object.get<InputField>()) return true;
+  const Image* image = object.get<Image>();
+  return image != nullptr && image->raycastTarget;
+}
+
+// The object that handles a press on `target`: the nearest button or field at or above it.
+GameObject* pressHandler(GameObject* target) {
+  for (GameObject* object = target; object != nullptr; object = object->parent())
+    if (object->get<Button>() || object->get<InputField>()) return object;
+  return nullptr;
+}
+
+bool isWithin(const GameObject* object, const GameObject* ancestor) {
+  for (; object != nullptr; object = object->parent())
+    if (object == ancestor) return true;
+  return false;
+}
+
+}  // namespace
+
+Engine::Engine(Services services, const BehaviourRegistry& registry, SceneLoader& loader)
+    : services_(std::move(services)), registry_(registry), loader_(loader) {}
+
+Engine::~Engine() = default;
+
+bool Engine::loadScene(const std::string& name) {
+  auto alias = aliases_.find(name);
+  const std::string& layout = alias == aliases_.end() ? name : alias->second;
+  auto next = std::make_unique<Scene>(name, *this);
+  if (!loader_.load(layout, *next, registry_)) return false;
+  pressed_ = nullptr;
+  scene_.reset();
+  scene_ = std::move(next);
+  if (services_.log) services_.log->info("scene " + name);
+  return true;
+}
+
+void Engine::requestScene(std::string name) {
+  requestedScene_ = std::move(name);
+}
+
+void Engine::addSceneAlias(std::string alias, std::string layout) {
+  aliases_[std::move(alias)] = std::move(layout);
+}
+
+const std::string& Engine::sceneName() const {
+  static const std::string none;
+  return scene_ ? scene_->name() : none;
+}
+
+void Engine::reportError(std::string message) {
+  if (services_.log) services_.log->error(message);
+  errors_.push_back(std::move(message));
+}
+
+void Engine::step(double deltaSeconds, std::span<const InputEvent> input) {
+  deltaTime_ = deltaSeconds;
+  ++frameCount_;
+  if (services_.clock) services_.clock->advance(std::chrono::duration<double>(deltaSeconds));
+  if (scene_) {
+    for (const auto& event : input) handleInput(event);
+    startAndUpdateBehaviours();
+    scene_->scheduler().update(deltaSeconds);
+    scene_->scheduler().endOfFrame();
+    removeDestroyed();
+    refreshLocalizedTexts();
+  }
+  switchSceneIfRequested();
+}
+
+void Engine::startAndUpdateBehaviours() {
+  // Behaviours whose objects are active start before any of them updates, in tree order; a
+  // behaviour started this frame also updates this frame.
+  const auto behaviours = scene_->behaviours();
+  for (Behaviour* behaviour : behaviours) {
+    if (behaviour->scene_ == nullptr) behaviour->scene_ = scene_.get();
+    if (!behaviour->started_ && behaviour->gameObject().activeInHierarchy() &&
+        !behaviour->gameObject().destroyed()) {
+      behaviour->started_ = true;
+      behaviour->start();
+    }
+  }
+  for (Behaviour* behaviour : behaviours)
+    if (behaviour->started_ && behaviour->gameObject().activeInHierarchy()) behaviour->update();
+}
+
+void Engine::refreshLocalizedTexts() {
+  const Localization* localization = services_.localization;
+  if (localization == nullptr) return;
+  std::vector<Text*> texts;
+  scene_->root().collectInChildren(texts);
+  const auto lookup = [localization](const std::string& table, const std::string& key) {
+    return localization->text(table, key);
+  };
+  // Shown revisions start at 0, so the first refresh of every text must see a later one.
+  for (Text* text : texts) text->refreshLocalized(localization->revision() + 1, lookup);
+}
+
+void Engine::removeDestroyed() {
+  std::vector<const GameObject*> doomed;
+  std::vector<GameObject*> pending{&scene_->root()};
+  while (!pending.empty()) {
+    GameObject* object = pending.back();
+    pending.pop_back();
+    if (object->destroyed()) {
+      doomed.push_back(object);
+      continue;
+    }
+    for (const auto& child : object->children()) pending.push_back(child.get());
+  }
+  if (doomed.empty()) return;
+  for (const GameObject* object : doomed) {
+    for (Behaviour* behaviour : behavioursUnder(*object)) {
+      scene_->scheduler().stopAll(behaviour);
+      scene_->scheduler().cancelAllInvokes(behaviour);
+      behaviour->onDestroy();
+    }
+    if (isWithin(pressed_, object)) pressed_ = nullptr;
+  }
+  scene_->root().sweepDestroyed();
+}
+
+void Engine::switchSceneIfRequested() {
+  if (!requestedScene_) return;
+  const std::string name = std::move(*requestedScene_);
+  requestedScene_.reset();
+  auto alias = aliases_.find(name);
+  const std::string& layout = alias == aliases_.end() ? name : alias->second;
+  // A screen that has not been built yet is not a fault of the screen that opens it.
+  if (!loader_.exists(layout)) {
+    if (services_.log)
+      services_.log->error("scene \"" + name + "\" does not exist; staying on " + sceneName());
+    return;
+  }
+  if (!loadScene(name)) reportError("scene \"" + name + "\" could not be loaded");
+}
+
+InputField* Engine::focusedField() const {
+  if (!scene_) return nullptr;
+  std::vector<InputField*> fields;
+  scene_->root().collectInChildren(fields);
+  for (InputField* field : fields)
+    if (field->focused() && field->gameObject().activeInHierarchy()) return field;
+  return nullptr;
+}
+
+GameObject* Engine::hitTest(Vec2 point) const {
+  if (!scene_) return nullptr;
+  // Later children draw over earlier ones, so the last hit in drawing order is the topmost.
+  GameObject* hit = nullptr;
+  std::vector<GameObject*> pending{&scene_->root()};
+  std::vector<GameObject*> order;
+  while (!pending.empty()) {
+    GameObject* object = pending.back();
+    pending.pop_back();
+    if (!object->activeSelf()) continue;
+    order.push_back(object);
+    for (auto it = object->children().rbegin(); it != object->children().rend(); ++it)
+      pending.push_back(it->get());
+  }
+  for (GameObject* object : order)
+    if (takesPointer(*object) && scene_->rectOf(*object).contains(point)) hit = object;
+  return hit;
+}
+
+void Engine::handleInput(const InputEvent& event) {
+  switch (event.type) {
+    case InputEvent::Type::PointerDown:
+      pointerDown(event.position);
+      break;
+    case InputEvent::Type::PointerUp:
+      pointerUp(event.position);
+      break;
+    case InputEvent::Type::PointerMove:
+      break;
+    case InputEvent::Type::Text:
+      if (auto* field = focusedField()) field->insert(event.text);
+      break;
+    case InputEvent::Type::KeyDown:
+      keyDown(event.key);
+      break;
+  }
+}
+
+void Engine::pointerDown(Vec2 point) {
+  pressed_ = pressHandler(hitTest(point));
+  if (pressed_ == nullptr) return;
+  if (auto* button = pressed_->get<Button>()) button->pressed = button->interactable;
+}
+
+void Engine::pointerUp(Vec2 point) {
+  GameObject* pressed = pressed_;
+  pressed_ = nullptr;
+  if (pressed == nullptr) {
+    focus(nullptr);
+    return;
+  }
+  if (auto* button = pressed->get<Button>()) button->pressed = false;
+  if (pressHandler(hitTest(point)) != pressed) return;
+  if (pressed->get<InputField>()) {
+    focus(pressed);
+    return;
+  }
+  focus(nullptr);
+  if (auto* button = pressed->get<Button>()) button->click();
+}
+
+void Engine::focus(GameObject* target) {
+  InputField* chosen = target != nullptr ? target->get<InputField>() : nullptr;
+  std::vector<InputField*> fields;
+  scene_->root().collectInChildren(fields);
+  for (InputField* field : fields)
+    if (field != chosen) field->deactivate();
+  if (chosen != nullptr && !chosen->focused()) chosen->activate();
+}
+
+void Engine::keyDown(Key key) {
+  InputField* field = focusedField();
+  if (field == nullptr) return;
+  switch (key) {
+    case Key::Backspace:
+      field->backspace();
+      break;
+    case Key::Delete:
+      field->deleteForward();
+      break;
+    case Key::Left:
+      field->moveCaret(-1);
+      break;
+    case Key::Right:
+      field->moveCaret(1);
+      break;
+    case Key::Home:
+      field->setCaretPosition(0);
+      break;
+    case Key::End:
+      field->setCaretPosition(field->length());
+      break;
+    case Key::Enter:
+      field->submit();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace quillby

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Geometry.hpp"
+#include "platform/engine/InputEvent.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/Services.hpp"
+
+namespace quillby {
+
+class BehaviourRegistry;
+class SceneLoader;
+class InputField;
+
+// The frame loop. Each step: input, start of newly active behaviours, their update, routines and
+// timed invokes, end-of-frame routines, removal of destroyed objects, and a requested scene change.
+// Drawing is the front end's, after the step.
+class Engine final {
+ public:
+  // The reference canvas the layouts are drawn for; windows scale it to fit.
+  static constexpr Vec2 referenceCanvas{1280, 800};
+
+  Engine(Services services, const BehaviourRegistry& registry, SceneLoader& loader);
+  ~Engine();
+
+  // Loads a scene at once (for start-up); false, with an error, when it cannot be loaded.
+  bool loadScene(const std::string& name);
+  // Loads a scene at the end of the current frame.
+  void requestScene(std::string name);
+  // A scene name that opens another scene's layout.
+  void addSceneAlias(std::string alias, std::string layout);
+
+  void step(double deltaSeconds, std::span<const InputEvent> input = {});
+
+  Scene* scene() const { return scene_.get(); }
+  const std::string& sceneName() const;
+  const Services& services() const { return services_; }
+
+  Vec2 canvasSize() const { return canvasSize_; }
+  void setCanvasSize(Vec2 size) { canvasSize_ = size; }
+  double deltaTime() const { return deltaTime_; }
+  std::uint64_t frameCount() const { return frameCount_; }
+
+  // Scene errors: missing objects, unknown handlers, layouts that do not load. Tests fail on them.
+  void reportError(std::string message);
+  const std::vector<std::string>& errors() const { return errors_; }
+
+  InputField* focusedField() const;
+  // The topmost object that takes pointer presses at `point`, if any.
+  GameObject* hitTest(Vec2 point) const;
+
+ private:
+  void handleInput(const InputEvent& event);
+  void pointerDown(Vec2 point);
+  void pointerUp(Vec2 point);
+  void keyDown(Key key);
+  void focus(GameObject* field);
+  void startAndUpdateBehaviours();
+  void refreshLocalizedTexts();
+  void removeDestroyed();
+  void switchSceneIfRequested();
+
+  Services services_;
+  const BehaviourRegistry& registry_;
+  SceneLoader& loader_;
+  std::unique_ptr<Scene> scene_;
+  std::optional<std::string> requestedScene_;
+  std::map<std::string, std::string, std::less<>> aliases_;
+  std::vector<std::string> errors_;
+  Vec2 canvasSize_ = referenceCanvas;
+  double deltaTime_ = 0;
+  std::uint64_t frameCount_ = 0;
+  GameObject* pressed_ = nullptr;
+};
+
+}  // namespace quillby

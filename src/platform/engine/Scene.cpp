@@ -1,0 +1,70 @@
+#include "platform/engine/Scene.hpp"
+
+#include "platform/engine/Behaviour.hpp"
+#include "platform/engine/Engine.hpp"
+
+namespace quillby {
+
+Scene::Scene(std::string name, Engine& engine) : name_(std::move(name)), engine_(engine) {}
+
+Scene::~Scene() {
+  for (Behaviour* behaviour : behaviours()) behaviour->onDestroy();
+}
+
+const Services& Scene::services() const {
+  return engine_.services();
+}
+
+GameObject* Scene::find(std::string_view nameOrPath) const {
+  if (nameOrPath.find('/') != std::string_view::npos) return root_.findPath(nameOrPath);
+  return root_.findDescendant(nameOrPath);
+}
+
+Behaviour* Scene::behaviourOfType(std::string_view typeName) const {
+  for (Behaviour* behaviour : behaviours())
+    if (behaviour->typeName() == typeName) return behaviour;
+  return nullptr;
+}
+
+std::vector<Behaviour*> Scene::behaviours() const {
+  return behavioursUnder(root_);
+}
+
+GameObject& Scene::instantiate(const GameObject& original, GameObject& parent) {
+  return parent.addChild(original.clone());
+}
+
+void Scene::reportError(std::string message) {
+  engine_.reportError(name_ + ": " + message);
+}
+
+void Scene::loadScene(std::string name) {
+  engine_.requestScene(std::move(name));
+}
+
+Rect Scene::rectOf(const GameObject& object) const {
+  const GameObject* parent = object.parent();
+  const Rect parentRect =
+      parent == nullptr
+          ? Rect{0, 0, canvasSize().x, canvasSize().y}
+          : (parent == &root_ ? Rect{0, 0, canvasSize().x, canvasSize().y} : rectOf(*parent));
+  if (&object == &root_) return parentRect;
+  return object.rect().resolveScaled(parentRect);
+}
+
+Vec2 Scene::canvasSize() const {
+  return engine_.canvasSize();
+}
+double Scene::deltaTime() const {
+  return engine_.deltaTime();
+}
+std::uint64_t Scene::frameCount() const {
+  return engine_.frameCount();
+}
+
+GameObject& Scene::standIn(std::string_view name) {
+  standIns_.push_back(std::make_unique<GameObject>(std::string(name)));
+  return *standIns_.back();
+}
+
+}  // namespace quillby

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Geometry.hpp"
+#include "platform/engine/Scheduler.hpp"
+#include "platform/engine/Services.hpp"
+
+namespace quillby {
+
+class Behaviour;
+class Engine;
+
+// A loaded screen: its tree of objects under one root the size of the canvas, its scheduler, and
+// what its behaviours ask of the engine.
+class Scene final {
+ public:
+  Scene(std::string name, Engine& engine);
+  ~Scene();
+
+  const std::string& name() const { return name_; }
+  GameObject& root() { return root_; }
+  const Services& services() const;
+
+  // By "A/B/C" path from the root's children, or else the first object of that name.
+  GameObject* find(std::string_view nameOrPath) const;
+  // The first behaviour of a type, in tree order.
+  Behaviour* behaviourOfType(std::string_view typeName) const;
+  std::vector<Behaviour*> behaviours() const;
+
+  // A copy of `original` made a child of `parent`; its behaviours start on the next frame.
+  GameObject& instantiate(const GameObject& original, GameObject& parent);
+
+  Scheduler& scheduler() { return scheduler_; }
+  void reportError(std::string message);
+  // Opens another scene at the end of the frame.
+  void loadScene(std::string name);
+
+  // Where an object is on the canvas this frame (after its own scale).
+  Rect rectOf(const GameObject& object) const;
+  Vec2 canvasSize() const;
+  double deltaTime() const;
+  std::uint64_t frameCount() const;
+
+  // A detached object handed out for a missing lookup, so that a faulty screen keeps running.
+  GameObject& standIn(std::string_view name);
+
+ private:
+  std::string name_;
+  Engine& engine_;
+  GameObject root_{"Scene"};
+  Scheduler scheduler_;
+  std::vector<std::unique_ptr<GameObject>> standIns_;
+};
+
+}  // namespace quillby

@@ -1,0 +1,384 @@
+#include "platform/engine/SceneLoader.hpp"
+
+#include <fstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Behaviour.hpp"
+#include "platform/engine/BehaviourRegistry.hpp"
+#include "platform/engine/Button.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/engine/InputField.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/Text.hpp"
+
+namespace quillby {
+namespace {
+
+using nlohmann::json;
+
+// One layout binding waiting for the whole tree, since a button may name a behaviour that stands
+// further down the layout.
+struct PendingWire {
+  GameObject* object;
+  std::string event;  // "onClick" for buttons, the field's event name for input fields
+  HandlerBinding binding;
+};
+
+class Builder {
+ public:
+  Builder(Scene& scene, const Theme& theme, const BehaviourRegistry& registry)
+      : scene_(scene), theme_(theme), registry_(registry) {}
+
+  void build(const json& spec, GameObject& parent) {
+    const json merged = withStyles(spec);
+    const std::string name = merged.value("name", std::string("object"));
+    GameObject& object = parent.createChild(name);
+    object.setTag(merged.value("tag", std::string()));
+    object.setActive(merged.value("active", true));
+    if (auto rect = merged.find("rect"); rect != merged.end()) readRect(*rect, object);
+    if (auto image = merged.find("image"); image != merged.end()) readImage(*image, object);
+    if (auto text = merged.find("text"); text != merged.end()) readText(*text, object);
+    if (auto button = merged.find("button"); button != merged.end()) readButton(*button, object);
+    if (auto input = merged.find("input"); input != merged.end()) readInput(*input, object);
+    if (auto behaviours = merged.find("behaviours"); behaviours != merged.end())
+      readBehaviours(*behaviours, object);
+    if (auto children = merged.find("children"); children != merged.end() && children->is_array())
+      for (const auto& child : *children) build(child, object);
+  }
+
+  void wireAll() {
+    const BindingResolver resolver = makeResolver();
+    for (const auto& pending : pending_) {
+      if (!handlerExists(pending.binding)) continue;
+      if (pending.event == "onClick") {
+        pending.object->get<Button>()->wire(*pending.object, pending.binding, resolver);
+      } else {
+        pending.object->get<InputField>()->wire(*pending.object, pending.event, pending.binding,
+                                                resolver);
+      }
+    }
+  }
+
+ private:
+  void error(const std::string& message) { scene_.reportError(message); }
+
+  json withStyles(const json& spec) {
+    json merged = json::object();
+    const auto styles = spec.find("style");
+    if (styles != spec.end()) {
+      const json names = styles->is_array() ? *styles : json::array({*styles});
+      for (const auto& name : names) {
+        const json* style = name.is_string() ? theme_.style(name.get<std::string>()) : nullptr;
+        if (style == nullptr) {
+          error("unknown style " + name.dump());
+          continue;
+        }
+        merged.merge_patch(withStyles(*style));
+      }
+    }
+    json own = spec;
+    own.erase("style");
+    // Children are the object's own, never merged with a style's.
+    if (own.contains("children")) merged.erase("children");
+    merged.merge_patch(own);
+    return merged;
+  }
+
+  Vec2 vec2(const json& value, Vec2 fallback) {
+    if (value.is_array() && value.size() >= 2 && value[0].is_number() && value[1].is_number())
+      return {value[0].get<float>(), value[1].get<float>()};
+    if (value.is_number()) return {value.get<float>(), value.get<float>()};
+    error("expected a pair of numbers, got " + value.dump());
+    return fallback;
+  }
+
+  Vec3 vec3(const json& value, Vec3 fallback) {
+    if (value.is_array() && value.size() >= 2) {
+      const float z =
+          value.size() >= 3 && value[2].is_number() ? value[2].get<float>() : fallback.z;
+      const Vec2 xy = vec2(value, {fallback.x, fallback.y});
+      return {xy.x, xy.y, z};
+    }
+    error("expected two or three numbers, got " + value.dump());
+    return fallback;
+  }
+
+  std::optional<Vec2> namedAnchor(const std::string& name) {
+    static const std::map<std::string, Vec2> anchors{
+        {"topLeft", {0, 0}},    {"top", {0.5f, 0}},       {"topRight", {1, 0}},
+        {"left", {0, 0.5f}},    {"centre", {0.5f, 0.5f}}, {"right", {1, 0.5f}},
+        {"bottomLeft", {0, 1}}, {"bottom", {0.5f, 1}},    {"bottomRight", {1, 1}}};
+    auto it = anchors.find(name);
+    if (it == anchors.end()) return std::nullopt;
+    return it->second;
+  }
+
+  void readRect(const json& spec, GameObject& object) {
+    RectTransform& rect = object.rect();
+    if (spec.contains("size")) {
+      Vec2 anchor{0.5f, 0.5f};
+      Vec2 pivot{0.5f, 0.5f};
+      if (auto named = spec.find("anchor"); named != spec.end()) {
+        if (named->is_string()) {
+          auto point = namedAnchor(named->get<std::string>());
+          if (!point) error("unknown anchor " + named->dump());
+          anchor = pivot = point.value_or(anchor);
+        } else {
+          anchor = vec2(*named, anchor);
+        }
+      }
+      if (spec.contains("pivot")) pivot = vec2(spec["pivot"], pivot);
+      const Vec2 position = spec.contains("pos") ? vec2(spec["pos"], {}) : Vec2{};
+      rect = RectTransform::anchored(anchor, position, vec2(spec["size"], {}), pivot);
+    } else {
+      if (spec.contains("anchorMin")) rect.anchorMin = vec2(spec["anchorMin"], rect.anchorMin);
+      if (spec.contains("anchorMax")) rect.anchorMax = vec2(spec["anchorMax"], rect.anchorMax);
+      if (spec.contains("offsetMin")) rect.offsetMin = vec2(spec["offsetMin"], rect.offsetMin);
+      if (spec.contains("offsetMax")) rect.offsetMax = vec2(spec["offsetMax"], rect.offsetMax);
+      if (auto inset = spec.find("inset"); inset != spec.end()) {
+        std::vector<float> sides(4, 0);
+        if (inset->is_number()) sides.assign(4, inset->get<float>());
+        if (inset->is_array() && inset->size() == 4)
+          for (int i = 0; i < 4; ++i) sides[i] = (*inset)[i].get<float>();
+        rect.offsetMin = {sides[0], sides[1]};
+        rect.offsetMax = {-sides[2], -sides[3]};
+      }
+      if (spec.contains("pivot")) rect.pivot = vec2(spec["pivot"], rect.pivot);
+    }
+    if (spec.contains("scale")) rect.scale = vec3(spec["scale"], rect.scale);
+    if (spec.contains("rotation")) rect.rotation = vec3(spec["rotation"], rect.rotation);
+  }
+
+  Colour colour(const json& value, Colour fallback) {
+    if (value.is_string())
+      if (auto parsed = theme_.colour(value.get<std::string>())) return *parsed;
+    error("unknown colour " + value.dump());
+    return fallback;
+  }
+
+  std::optional<LocalizedKey> localizedKey(const json& value) {
+    if (value.is_array() && value.size() == 2 && value[0].is_string() && value[1].is_string())
+      return LocalizedKey{value[0].get<std::string>(), value[1].get<std::string>()};
+    error("a localized text needs [table, key], got " + value.dump());
+    return std::nullopt;
+  }
+
+  TextAlign align(const json& value) {
+    const std::string name = value.is_string() ? value.get<std::string>() : "";
+    if (name == "left") return TextAlign::Left;
+    if (name == "right") return TextAlign::Right;
+    if (name != "centre") error("unknown alignment " + value.dump());
+    return TextAlign::Centre;
+  }
+
+  void readImage(const json& spec, GameObject& object) {
+    auto& image = object.add<Image>();
+    image.sprite = spec.value("sprite", std::string());
+    if (spec.contains("colour")) image.colour = colour(spec["colour"], image.colour);
+    image.cornerRadius = spec.value("radius", 0.0f);
+    image.borderWidth = spec.value("border", 0.0f);
+    if (spec.contains("borderColour"))
+      image.borderColour = colour(spec["borderColour"], image.borderColour);
+    image.shadowOffset = spec.value("shadow", 0.0f);
+    image.preserveAspect = spec.value("preserveAspect", true);
+    image.raycastTarget = spec.value("raycast", false);
+  }
+
+  void readText(const json& spec, GameObject& object) {
+    auto& text = object.add<Text>();
+    if (spec.contains("text")) text.setText(spec.value("text", std::string()));
+    if (spec.contains("localized"))
+      if (auto key = localizedKey(spec["localized"])) text.localize(*key);
+    text.fontSize = spec.value("size", text.fontSize);
+    if (spec.contains("colour")) text.colour = colour(spec["colour"], text.colour);
+    if (spec.contains("align")) text.align = align(spec["align"]);
+    text.bold = spec.value("bold", false);
+  }
+
+  std::optional<HandlerBinding> binding(const json& spec) {
+    const json call = spec.is_object() ? spec.value("call", json()) : spec;
+    if (!call.is_string()) {
+      error("a handler binding needs \"behaviour.handler\", got " + spec.dump());
+      return std::nullopt;
+    }
+    const std::string target = call.get<std::string>();
+    const auto dot = target.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == target.size()) {
+      error("a handler binding needs \"behaviour.handler\", got \"" + target + "\"");
+      return std::nullopt;
+    }
+    HandlerBinding result{target.substr(0, dot), target.substr(dot + 1)};
+    if (!spec.is_object() || !spec.contains("arg")) return result;
+    const json& arg = spec["arg"];
+    if (arg == "self") {
+      result.argument = HandlerBinding::Argument::Self;
+    } else if (arg == "value") {
+      result.argument = HandlerBinding::Argument::EventValue;
+    } else if (arg.is_object() && arg.contains("int") && arg["int"].is_number_integer()) {
+      result.argument = HandlerBinding::Argument::Int;
+      result.intValue = arg["int"].get<int>();
+    } else if (arg.is_object() && arg.contains("string") && arg["string"].is_string()) {
+      result.argument = HandlerBinding::Argument::String;
+      result.stringValue = arg["string"].get<std::string>();
+    } else if (arg.is_object() && arg.contains("object") && arg["object"].is_string()) {
+      result.argument = HandlerBinding::Argument::Object;
+      result.stringValue = arg["object"].get<std::string>();
+    } else {
+      error("unknown handler argument " + arg.dump());
+      return std::nullopt;
+    }
+    return result;
+  }
+
+  void queueBindings(const json& spec, GameObject& object, const std::string& event) {
+    const json list = spec.is_array() ? spec : json::array({spec});
+    for (const auto& entry : list)
+      if (auto parsed = binding(entry)) pending_.push_back({&object, event, *parsed});
+  }
+
+  void readButton(const json& spec, GameObject& object) {
+    auto& button = object.add<Button>();
+    button.interactable = spec.value("interactable", true);
+    if (spec.contains("onClick")) queueBindings(spec["onClick"], object, "onClick");
+  }
+
+  void readInput(const json& spec, GameObject& object) {
+    auto& field = object.add<InputField>();
+    field.setTextWithoutNotify(spec.value("text", std::string()));
+    field.placeholder = spec.value("placeholder", std::string());
+    if (spec.contains("placeholderLocalized"))
+      field.placeholderLocalized = localizedKey(spec["placeholderLocalized"]);
+    field.characterLimit = spec.value("limit", 0u);
+    field.readOnly = spec.value("readOnly", false);
+    field.fontSize = spec.value("size", field.fontSize);
+    if (spec.contains("colour")) field.textColour = colour(spec["colour"], field.textColour);
+    if (spec.contains("align")) field.align = align(spec["align"]);
+    for (const char* event : {"onSelect", "onValueChanged", "onSubmit", "onEndEdit"})
+      if (spec.contains(event)) queueBindings(spec[event], object, event);
+  }
+
+  void readBehaviours(const json& spec, GameObject& object) {
+    if (!spec.is_array()) {
+      error("\"behaviours\" must be a list");
+      return;
+    }
+    for (const auto& entry : spec) {
+      const std::string type =
+          entry.is_string() ? entry.get<std::string>() : entry.value("type", std::string());
+      auto behaviour = registry_.create(type);
+      if (!behaviour) {
+        error("unknown behaviour \"" + type + "\" on " + object.path());
+        continue;
+      }
+      BehaviourFields fields;
+      if (entry.is_object() && entry.contains("fields") && entry["fields"].is_object())
+        for (const auto& [key, value] : entry["fields"].items())
+          fields[key] = value.is_string() ? value.get<std::string>() : value.dump();
+      behaviour->configure(fields);
+      object.adopt(std::move(behaviour));
+      setFields(*object.components().back(), std::move(fields));
+    }
+  }
+
+  void setFields(Component& component, BehaviourFields fields);
+
+  bool handlerExists(const HandlerBinding& binding) {
+    Behaviour* behaviour = scene_.behaviourOfType(binding.behaviour);
+    if (behaviour == nullptr) {
+      error("no behaviour \"" + binding.behaviour + "\" for handler " + binding.behaviour + "." +
+            binding.handler);
+      return false;
+    }
+    if (behaviour->handler(binding.handler) == nullptr) {
+      error("behaviour \"" + binding.behaviour + "\" has no handler \"" + binding.handler + "\"");
+      return false;
+    }
+    return true;
+  }
+
+  BindingResolver makeResolver() {
+    Scene* scene = &scene_;
+    return [scene](const HandlerBinding& binding, GameObject& self) -> EventCallable {
+      GameObject* selfPointer = &self;
+      return [scene, binding, selfPointer](const std::string& eventValue) {
+        Behaviour* behaviour = scene->behaviourOfType(binding.behaviour);
+        const Behaviour::Handler* handler =
+            behaviour != nullptr ? behaviour->handler(binding.handler) : nullptr;
+        if (handler == nullptr) {
+          scene->reportError("handler " + binding.behaviour + "." + binding.handler + " is gone");
+          return;
+        }
+        HandlerArgument argument;
+        switch (binding.argument) {
+          case HandlerBinding::Argument::None:
+            break;
+          case HandlerBinding::Argument::Self:
+            argument = selfPointer;
+            break;
+          case HandlerBinding::Argument::Int:
+            argument = binding.intValue;
+            break;
+          case HandlerBinding::Argument::String:
+            argument = binding.stringValue;
+            break;
+          case HandlerBinding::Argument::EventValue:
+            argument = eventValue;
+            break;
+          case HandlerBinding::Argument::Object:
+            argument = scene->find(binding.stringValue);
+            if (std::get<GameObject*>(argument) == nullptr)
+              scene->reportError("handler argument \"" + binding.stringValue + "\" is missing");
+            break;
+        }
+        (*handler)(argument);
+      };
+    };
+  }
+
+  Scene& scene_;
+  const Theme& theme_;
+  const BehaviourRegistry& registry_;
+  std::vector<PendingWire> pending_;
+};
+
+}  // namespace
+
+// Behaviours keep the fields the layout gave them, so that copies are configured alike.
+void Builder::setFields(Component& component, BehaviourFields fields) {
+  static_cast<Behaviour&>(component).setLayoutFields(std::move(fields));
+}
+
+SceneLoader::SceneLoader(std::filesystem::path sceneFolder) : folder_(std::move(sceneFolder)) {
+  std::string error;
+  theme_.load(folder_ / "theme.json", error);
+  themeError_ = error;
+}
+
+bool SceneLoader::exists(std::string_view name) const {
+  return std::filesystem::is_regular_file(folder_ / (std::string(name) + ".json"));
+}
+
+bool SceneLoader::load(std::string_view name, Scene& scene, const BehaviourRegistry& registry) {
+  if (!themeError_.empty()) scene.reportError(themeError_);
+  const auto file = folder_ / (std::string(name) + ".json");
+  std::ifstream stream(file);
+  if (!stream) {
+    scene.reportError("layout " + file.string() + " cannot be read");
+    return false;
+  }
+  const auto document = json::parse(stream, nullptr, false);
+  if (document.is_discarded() || !document.is_object() || !document.contains("objects") ||
+      !document["objects"].is_array()) {
+    scene.reportError("layout " + file.string() + " is not a valid layout");
+    return false;
+  }
+  Builder builder(scene, theme_, registry);
+  for (const auto& object : document["objects"]) builder.build(object, scene.root());
+  for (Behaviour* behaviour : scene.behaviours()) behaviour->attachTo(scene);
+  builder.wireAll();
+  return true;
+}
+
+}  // namespace quillby

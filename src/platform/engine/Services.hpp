@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cassert>
+#include <filesystem>
+
+namespace quillby {
+
+class Log;
+class Clock;
+class Random;
+class PreferenceStore;
+class Localization;
+class DeviceVoice;
+class Settings;
+class Analytics;
+class HostedServices;
+class Permissions;
+
+// The platform as the screens see it. A behaviour reaches every service through the services its
+// engine was given, never through a global of its own: tests hand in a set clock, a seeded random
+// source and a store on a temporary folder.
+struct Services {
+  Log* log = nullptr;
+  Clock* clock = nullptr;
+  Random* random = nullptr;
+  PreferenceStore* prefs = nullptr;
+  Localization* localization = nullptr;
+  DeviceVoice* voice = nullptr;
+  Settings* settings = nullptr;
+  Analytics* analytics = nullptr;
+  HostedServices* hostedServices = nullptr;
+  Permissions* permissions = nullptr;
+  std::filesystem::path dataFolder;
+  std::filesystem::path assetFolder;
+  std::string deviceLocale;  // "fr_FR.UTF-8" as the environment gives it, or the --locale flag
+};
+
+}  // namespace quillby

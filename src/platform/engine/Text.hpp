@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Component.hpp"
+#include "platform/engine/Geometry.hpp"
+
+namespace quillby {
+
+enum class TextAlign { Left, Centre, Right };
+
+// A table and entry key of the string tables, shown in the display language.
+struct LocalizedKey {
+  std::string table;
+  std::string key;
+};
+
+// A text drawn inside its object's rect, wrapped to its width.
+class Text final : public Component {
+ public:
+  const std::string& text() const { return text_; }
+  // Setting a text from code replaces any localized entry the layout gave.
+  void setText(std::string text) {
+    text_ = std::move(text);
+    localized_.reset();
+  }
+  void localize(LocalizedKey key) {
+    localized_ = std::move(key);
+    shownRevision_ = 0;
+  }
+  const std::optional<LocalizedKey>& localized() const { return localized_; }
+
+  // Called by the engine with the localization's revision: refreshes a localized text when the
+  // display language changed since it was last shown.
+  template <typename Lookup>
+  void refreshLocalized(std::uint64_t revision, Lookup lookup) {
+    if (!localized_ || shownRevision_ == revision) return;
+    text_ = lookup(localized_->table, localized_->key);
+    shownRevision_ = revision;
+  }
+
+  float fontSize = 28;
+  Colour colour{0.16f, 0.18f, 0.27f, 1};
+  TextAlign align = TextAlign::Centre;
+  bool bold = false;
+
+  std::unique_ptr<Component> cloneFor(GameObject&) const override {
+    return std::make_unique<Text>(*this);
+  }
+
+ private:
+  std::string text_;
+  std::optional<LocalizedKey> localized_;
+  std::uint64_t shownRevision_ = 0;
+};
+
+}  // namespace quillby

@@ -1,0 +1,228 @@
+#include "platform/prefs/PreferenceDatabase.hpp"
+
+#include <sqlite3.h>
+
+#include <limits>
+#include <optional>
+
+namespace quillby {
+namespace {
+
+// Long enough to ride out another connection's brief write, short enough not to stall a frame
+// for long when the file is held.
+constexpr int kBusyTimeoutMs = 250;
+
+constexpr std::string_view kKindInt = "int";
+constexpr std::string_view kKindFloat = "float";
+constexpr std::string_view kKindString = "string";
+
+// SQLite reads a null pointer as SQL NULL, so an empty view must still point somewhere.
+const char* textPointer(std::string_view text) {
+  return text.data() ? text.data() : "";
+}
+
+int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  return sqlite3_bind_text64(statement, index, textPointer(text), text.size(), SQLITE_STATIC,
+                             SQLITE_UTF8);
+}
+
+std::string describe(sqlite3* connection, int code) {
+  std::string text = sqlite3_errstr(code);
+  if (connection) {
+    const char* detail = sqlite3_errmsg(connection);
+    if (detail && text != detail) text += std::string(": ") + detail;
+  }
+  return text;
+}
+
+bool isLockCode(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Runs a statement that yields at most one row of interest and returns its first column as text.
+int querySingleText(sqlite3* connection, const char* sql, std::string& result) {
+  sqlite3_stmt* statement = nullptr;
+  int code = sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
+  if (code == SQLITE_OK) {
+    code = sqlite3_step(statement);
+    if (code == SQLITE_ROW) {
+      const auto* text = sqlite3_column_text(statement, 0);
+      result = text ? reinterpret_cast<const char*>(text) : "";
+      code = SQLITE_OK;
+    } else if (code == SQLITE_DONE) {
+      code = SQLITE_OK;
+    }
+  }
+  sqlite3_finalize(statement);
+  return code;
+}
+
+int execute(sqlite3* connection, const char* sql) {
+  return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
+}
+
+// Checks a freshly opened connection and creates the table; returns the first failing code.
+// Nothing here writes to a file that already holds a table, so a damaged file is moved aside
+// exactly as it was found.
+int checkConnection(sqlite3* connection, std::string& error) {
+  sqlite3_extended_result_codes(connection, 1);
+  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+  std::string result;
+  int code = querySingleText(connection, "PRAGMA quick_check", result);
+  if (code == SQLITE_OK && result != "ok") {
+    for (char& character : result)
+      if (character == '\n') character = ' ';  // keeps the report on one log line
+    error = "integrity check failed: " + result;
+    return SQLITE_CORRUPT;
+  }
+  if (code == SQLITE_OK)
+    code = execute(connection,
+                   "CREATE TABLE IF NOT EXISTS preferences ("
+                   "key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)");
+  if (code != SQLITE_OK) error = describe(connection, code);
+  return code;
+}
+
+// Write-ahead logging with a full sync: a set is on disk when it returns, so neither a killed
+// process nor a flat battery takes it back.
+int makeWritesDurable(sqlite3* connection, bool inMemory, std::string& error) {
+  std::string mode;
+  int code = inMemory ? SQLITE_OK : querySingleText(connection, "PRAGMA journal_mode=WAL", mode);
+  if (code == SQLITE_OK) code = execute(connection, "PRAGMA synchronous=FULL");
+  if (code != SQLITE_OK) error = describe(connection, code);
+  return code;
+}
+
+int bindValue(sqlite3_stmt* statement, const PreferenceValue& value) {
+  if (const int* number = std::get_if<int>(&value)) {
+    bindText(statement, 2, kKindInt);
+    return sqlite3_bind_int(statement, 3, *number);
+  }
+  if (const float* number = std::get_if<float>(&value)) {
+    bindText(statement, 2, kKindFloat);
+    return sqlite3_bind_double(statement, 3, *number);
+  }
+  bindText(statement, 2, kKindString);
+  return bindText(statement, 3, std::get<std::string>(value));
+}
+
+std::string_view columnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  if (!text) return {};
+  return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
+}
+
+// The value of the current row, or nothing for a row whose kind this build does not know.
+std::optional<PreferenceValue> rowValue(sqlite3_stmt* statement) {
+  const std::string_view kind = columnText(statement, 1);
+  if (kind == kKindInt) {
+    const sqlite3_int64 number = sqlite3_column_int64(statement, 2);
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+      return std::nullopt;
+    return PreferenceValue(static_cast<int>(number));
+  }
+  if (kind == kKindFloat) {
+    // SQLite keeps a NaN as NULL.
+    if (sqlite3_column_type(statement, 2) == SQLITE_NULL)
+      return PreferenceValue(std::numeric_limits<float>::quiet_NaN());
+    return PreferenceValue(static_cast<float>(sqlite3_column_double(statement, 2)));
+  }
+  if (kind == kKindString) return PreferenceValue(std::string(columnText(statement, 2)));
+  return std::nullopt;
+}
+
+}  // namespace
+
+PreferenceDatabase::Opened PreferenceDatabase::open(const std::filesystem::path& file) {
+  Opened opened;
+  const bool inMemory = file.empty();
+  // An absolute path can never be taken for a "file:" URI.
+  const std::string name = inMemory ? ":memory:" : std::filesystem::absolute(file).string();
+  sqlite3* connection = nullptr;
+  int code = sqlite3_open_v2(name.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+  if (code != SQLITE_OK) {
+    opened.error = describe(connection, code);
+    sqlite3_close_v2(connection);
+    opened.failure = isLockCode(code) ? OpenFailure::Locked : OpenFailure::Damaged;
+    return opened;
+  }
+  auto database = std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(connection));
+  code = checkConnection(connection, opened.error);
+  if (code == SQLITE_OK) code = database->prepareStatements(opened.error);
+  if (code == SQLITE_OK) code = makeWritesDurable(connection, inMemory, opened.error);
+  if (code != SQLITE_OK) {
+    opened.failure = isLockCode(code) ? OpenFailure::Locked : OpenFailure::Damaged;
+    return opened;
+  }
+  opened.database = std::move(database);
+  return opened;
+}
+
+PreferenceDatabase::~PreferenceDatabase() {
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(erase_);
+  sqlite3_finalize(selectAll_);
+  sqlite3_close_v2(connection_);
+}
+
+int PreferenceDatabase::prepareStatements(std::string& error) {
+  const auto prepare = [this](const char* sql, sqlite3_stmt*& statement) {
+    return sqlite3_prepare_v3(connection_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+  };
+  int code = prepare(
+      "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3) "
+      "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+      upsert_);
+  if (code == SQLITE_OK) code = prepare("DELETE FROM preferences WHERE key = ?1", erase_);
+  if (code == SQLITE_OK) code = prepare("SELECT key, kind, value FROM preferences", selectAll_);
+  if (code != SQLITE_OK) error = describe(connection_, code);
+  return code;
+}
+
+bool PreferenceDatabase::run(sqlite3_stmt* statement, std::string& error) {
+  const int code = sqlite3_step(statement);
+  const bool done = code == SQLITE_DONE;
+  if (!done) error = describe(connection_, code);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return done;
+}
+
+bool PreferenceDatabase::loadAll(PreferenceMap& values, std::string& error) {
+  PreferenceMap loaded;
+  int code = SQLITE_ROW;
+  while ((code = sqlite3_step(selectAll_)) == SQLITE_ROW) {
+    if (auto value = rowValue(selectAll_))
+      loaded.insert_or_assign(std::string(columnText(selectAll_, 0)), std::move(*value));
+  }
+  if (code != SQLITE_DONE) error = describe(connection_, code);
+  sqlite3_reset(selectAll_);
+  if (code != SQLITE_DONE) return false;
+  values = std::move(loaded);
+  return true;
+}
+
+bool PreferenceDatabase::write(std::string_view key, const PreferenceValue& value,
+                               std::string& error) {
+  int code = bindText(upsert_, 1, key);
+  if (code == SQLITE_OK) code = bindValue(upsert_, value);
+  if (code != SQLITE_OK) {
+    error = describe(connection_, code);
+    sqlite3_clear_bindings(upsert_);
+    return false;
+  }
+  return run(upsert_, error);
+}
+
+bool PreferenceDatabase::remove(std::string_view key, std::string& error) {
+  const int code = bindText(erase_, 1, key);
+  if (code != SQLITE_OK) {
+    error = describe(connection_, code);
+    return false;
+  }
+  return run(erase_, error);
+}
+
+}  // namespace quillby

@@ -1,0 +1,228 @@
+#include "platform/speech/EspeakVoice.hpp"
+
+#include <espeak-ng/speak_lib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Log.hpp"
+#include "platform/speech/EspeakLanguage.hpp"
+
+namespace quillby {
+
+namespace {
+
+// Milliseconds of sound per synthesiser callback.
+constexpr int kSynthesisBufferMs = 20;
+
+// One utterance being synthesised; the synthesiser hands it back in every callback.
+struct Utterance {
+  std::vector<float> samples;
+  const std::atomic<std::uint64_t>* generation;
+  std::uint64_t startedIn;
+};
+
+int collectSamples(short* wave, int count, espeak_EVENT* events) {
+  auto* utterance = static_cast<Utterance*>(events->user_data);
+  if (utterance == nullptr) return 0;
+  for (int i = 0; i < count; ++i) utterance->samples.push_back(wave[i] / 32768.0f);
+  // Returning 1 makes the synthesiser abandon the text at once.
+  return utterance->generation->load() == utterance->startedIn ? 0 : 1;
+}
+
+// The process's one synthesiser. Its functions are not thread-safe, so every use holds `mutex`.
+struct Synthesiser {
+  std::mutex mutex;
+  bool tried = false;
+  int sampleRate = 0;  // 0 when it could not be started
+  std::string language;
+
+  // Starts the synthesiser on first use; false when it cannot run on this machine.
+  bool ready(Log& log) {
+    if (!tried) {
+      tried = true;
+      // DONT_EXIT: a missing data folder must not end the app.
+      const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kSynthesisBufferMs, nullptr,
+                                         espeakINITIALIZE_DONT_EXIT);
+      if (rate > 0) {
+        sampleRate = rate;
+        espeak_SetSynthCallback(collectSamples);
+      } else {
+        log.error("Speech: the espeak-ng synthesiser could not start");
+      }
+    }
+    return sampleRate > 0;
+  }
+
+  // Selects the voice by its language, so that the language asked for is what is spoken.
+  bool use(const std::string& wanted) {
+    if (language == wanted) return true;
+    espeak_VOICE properties;
+    std::memset(&properties, 0, sizeof properties);
+    properties.languages = wanted.c_str();
+    if (espeak_SetVoiceByProperties(&properties) != EE_OK) return false;
+    language = wanted;
+    return true;
+  }
+
+  // The first language the selected voice lists; each entry is a priority byte, then the name.
+  std::string currentVoiceLanguage() const {
+    const espeak_VOICE* voice = espeak_GetCurrentVoice();
+    if (voice == nullptr || voice->languages == nullptr || voice->languages[0] == 0) return {};
+    return voice->languages + 1;
+  }
+};
+
+Synthesiser& synthesiser() {
+  static Synthesiser instance;
+  return instance;
+}
+
+// The synthesiser starts every text with about 50 ms of silence, which a child hears as the
+// voice being slow to answer. Cut it, keeping a short lead-in so the first sound is whole.
+void trimLeadingSilence(std::vector<float>& samples, int sampleRate) {
+  constexpr float kAudible = 8.0f / 32768.0f;
+  constexpr int kLeadInMs = 2;
+  const auto firstSound = std::find_if(samples.begin(), samples.end(),
+                                       [](float value) { return std::fabs(value) > kAudible; });
+  const auto leadIn = static_cast<std::ptrdiff_t>(sampleRate * kLeadInMs / 1000);
+  const auto cut = std::max<std::ptrdiff_t>(firstSound - samples.begin() - leadIn, 0);
+  samples.erase(samples.begin(), samples.begin() + cut);
+}
+
+bool hasVisibleText(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](unsigned char c) { return !std::isspace(c); });
+}
+
+}  // namespace
+
+EspeakVoice::EspeakVoice(Mixer& mixer, Log& log)
+    : mixer_(mixer), log_(log), source_(mixer.createSource()) {
+  worker_ = std::thread([this] { run(); });
+}
+
+EspeakVoice::~EspeakVoice() {
+  {
+    std::lock_guard lock(mutex_);
+    quitting_ = true;
+    generation_.fetch_add(1);
+    requests_.clear();
+  }
+  wake_.notify_all();
+  worker_.join();
+  mixer_.releaseSource(source_);
+}
+
+void EspeakVoice::initialise(std::string_view localeTag) {
+  {
+    std::lock_guard lock(mutex_);
+    localeTag_ = std::string(localeTag);
+    requests_.push_back({RequestKind::SelectLanguage, localeTag_});
+  }
+  wake_.notify_all();
+}
+
+void EspeakVoice::speak(std::string_view text) {
+  std::string spoken(text);
+  if (!hasVisibleText(spoken)) return;
+  {
+    std::lock_guard lock(mutex_);
+    requests_.push_back({RequestKind::Speak, std::move(spoken)});
+  }
+  wake_.notify_all();
+}
+
+void EspeakVoice::stop() {
+  std::lock_guard lock(mutex_);
+  generation_.fetch_add(1);
+  // Language choices still apply to what is spoken later; only the texts are dropped.
+  std::erase_if(requests_, [](const Request& r) { return r.kind == RequestKind::Speak; });
+  mixer_.stop(source_);
+}
+
+bool EspeakVoice::isSpeaking() const {
+  std::lock_guard lock(mutex_);
+  const bool waiting = std::any_of(requests_.begin(), requests_.end(),
+                                   [](const Request& r) { return r.kind == RequestKind::Speak; });
+  // A text whose synthesis a stop() abandoned no longer counts, even before the worker notices.
+  const bool synthesising = synthesising_ && synthesisingGeneration_ == generation_.load();
+  return waiting || synthesising || mixer_.isPlaying(source_);
+}
+
+std::string EspeakVoice::localeTag() const {
+  std::lock_guard lock(mutex_);
+  return localeTag_;
+}
+
+std::string EspeakVoice::selectedLanguage() const {
+  std::lock_guard lock(mutex_);
+  return selectedLanguage_;
+}
+
+void EspeakVoice::run() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [this] { return quitting_ || !requests_.empty(); });
+    if (quitting_) return;
+    Request request = std::move(requests_.front());
+    requests_.pop_front();
+    const std::uint64_t generation = generation_.load();
+    synthesising_ = request.kind == RequestKind::Speak;
+    synthesisingGeneration_ = generation;
+    lock.unlock();
+    if (request.kind == RequestKind::SelectLanguage)
+      selectLanguage(request.text);
+    else
+      synthesise(request.text, generation);
+    lock.lock();
+    synthesising_ = false;
+  }
+}
+
+void EspeakVoice::selectLanguage(const std::string& localeTag) {
+  const EspeakLanguage choice = espeakLanguageFor(localeTag);
+  if (choice.fallback)
+    log_.info("Speech: no voice for \"" + localeTag + "\", speaking " + choice.language);
+  Synthesiser& engine = synthesiser();
+  std::lock_guard engineLock(engine.mutex);
+  if (!engine.ready(log_)) return;
+  if (engine.use(choice.language)) {
+    language_ = choice.language;
+    const std::string selected = engine.currentVoiceLanguage();
+    std::lock_guard lock(mutex_);
+    selectedLanguage_ = selected;
+  } else {
+    log_.error("Speech: no voice for language " + choice.language + ", keeping " + language_);
+  }
+}
+
+void EspeakVoice::synthesise(const std::string& text, std::uint64_t generation) {
+  Utterance utterance{{}, &generation_, generation};
+  int sampleRate = 0;
+  {
+    Synthesiser& engine = synthesiser();
+    std::lock_guard engineLock(engine.mutex);
+    if (!engine.ready(log_)) return;
+    if (!engine.use(language_)) {
+      log_.error("Speech: no voice for language " + language_);
+      return;
+    }
+    sampleRate = engine.sampleRate;
+    espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+                 &utterance);
+  }
+  trimLeadingSilence(utterance.samples, sampleRate);
+  if (utterance.samples.empty()) return;
+  auto clip =
+      std::make_shared<const AudioClip>("speech", 1, sampleRate, std::move(utterance.samples));
+  // Checked under the voice's lock, which stop() also holds: sound of a stopped text never
+  // reaches the mixer after the stop.
+  std::lock_guard lock(mutex_);
+  if (generation_.load() == generation && !quitting_) mixer_.enqueue(source_, std::move(clip));
+}
+
+}  // namespace quillby

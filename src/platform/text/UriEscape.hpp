@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillby {
+
+// Escapes text for use as one component of a URI (a path segment or a query value): the
+// unreserved characters A-Z a-z 0-9 - . _ ~ stay, every other byte of the UTF-8 text becomes
+// %XX with upper-case hex digits, so "/", "?", "&", "#" and "%" cannot change what the URI says.
+std::string escapeUriComponent(std::string_view utf8);
+
+}  // namespace quillby
