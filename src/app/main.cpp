@@ -13,9 +13,14 @@
 #include <vector>
 
 #include "core/CoreBehaviours.hpp"
+#include "platform/audio/Mixer.hpp"
+#include "platform/audio/RecordingSink.hpp"
 #include "platform/desktop/ScriptRunner.hpp"
+#include "platform/desktop/SdlAudioOutput.hpp"
 #include "platform/desktop/SdlFrontEnd.hpp"
+#include "platform/desktop/SdlMicrophone.hpp"
 #include "platform/device/Analytics.hpp"
+#include "platform/device/DesktopDeviceActions.hpp"
 #include "platform/device/HostedServices.hpp"
 #include "platform/device/Permissions.hpp"
 #include "platform/device/Settings.hpp"
@@ -27,8 +32,9 @@
 #include "platform/engine/SceneLoader.hpp"
 #include "platform/localization/Locales.hpp"
 #include "platform/localization/Localization.hpp"
+#include "platform/net/HttpClient.hpp"
 #include "platform/prefs/SqlitePreferenceStore.hpp"
-#include "platform/speech/LoggingVoice.hpp"
+#include "platform/speech/EspeakVoice.hpp"
 
 namespace quillby {
 namespace {
@@ -149,7 +155,17 @@ int run(const Options& options) {
   const Locale* stored = LocaleTable::find(prefs.getString("localeVal", "en_US"));
   const Locale& startLocale = stored ? *stored : LocaleTable::fallback();
   localization.selectLocale(startLocale.id, startLocale.displayName);
-  LoggingVoice voice(log);
+  // Sound goes to the sound card; headless runs, and machines without one, play into a sink
+  // that takes sound at the speed a device would.
+  const bool headless = options.headless || options.script.has_value();
+  Mixer mixer;
+  SdlAudioOutput speakers(log);
+  RecordingSink silentOutput(SinkPace::RealTime, 0);
+  if (headless || !connectMixer(mixer, speakers)) connectMixer(mixer, silentOutput);
+  SdlMicrophone microphone(log);
+  EspeakVoice voice(mixer, log);
+  OfflineHttpClient http;
+  DesktopDeviceActions device(log);
   LocalAnalytics analytics(dataFolder / "analytics.jsonl", *clock, log);
   EmbeddedHostedServices hostedServices;
   Permissions permissions;
@@ -165,12 +181,15 @@ int run(const Options& options) {
   services.analytics = &analytics;
   services.hostedServices = &hostedServices;
   services.permissions = &permissions;
+  services.mixer = &mixer;
+  services.microphone = &microphone;
+  services.http = &http;
+  services.device = &device;
   services.dataFolder = dataFolder;
   services.assetFolder = assets;
   services.deviceLocale = deviceLocaleOf(options);
 
   SdlFrontEnd window(log, assets);
-  const bool headless = options.headless || options.script.has_value();
   if (!window.open(headless ? WindowMode::Headless : WindowMode::Shown, options.width,
                    options.height))
     return 1;

@@ -5,8 +5,20 @@
 
 namespace quillby {
 
+// Each subsystem lists its own behaviours in its own file.
+void registerHubBehaviours(BehaviourRegistry& registry);
+void registerAvatarBehaviours(BehaviourRegistry& registry);
+void registerSoundBehaviours(BehaviourRegistry& registry);
+void registerListBehaviours(BehaviourRegistry& registry);
+void registerSpellingBehaviours(BehaviourRegistry& registry);
+
 void registerAppBehaviours(BehaviourRegistry& registry) {
   registry.add<login>("login");
+  registerHubBehaviours(registry);
+  registerAvatarBehaviours(registry);
+  registerSoundBehaviours(registry);
+  registerListBehaviours(registry);
+  registerSpellingBehaviours(registry);
 }
 
 }  // namespace quillby

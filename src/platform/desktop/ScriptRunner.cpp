@@ -37,10 +37,7 @@ std::pair<std::string, std::string> splitWord(const std::string& text) {
 }
 
 bool shown(const GameObject* object) {
-  if (object == nullptr || !object->activeInHierarchy()) return false;
-  for (const GameObject* at = object; at != nullptr; at = at->parent())
-    if (at->rect().scale.x == 0 || at->rect().scale.y == 0) return false;
-  return true;
+  return object != nullptr && object->shownOnScreen();
 }
 
 SDL_Keycode keycodeOf(const std::string& name) {

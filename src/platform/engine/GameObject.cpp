@@ -10,6 +10,13 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
+bool GameObject::shownOnScreen() const {
+  if (!activeInHierarchy()) return false;
+  for (const GameObject* object = this; object != nullptr; object = object->parent_)
+    if (object->rect_.scale.x == 0 || object->rect_.scale.y == 0) return false;
+  return true;
+}
+
 GameObject* GameObject::child(std::size_t index) const {
   return index < children_.size() ? children_[index].get() : nullptr;
 }

@@ -25,6 +25,8 @@ class GameObject final {
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
+  // Active in the hierarchy and not scaled to nothing by itself or a parent: what a user can see.
+  bool shownOnScreen() const;
   void setActive(bool active) { active_ = active; }
 
   RectTransform& rect() { return rect_; }

@@ -15,6 +15,10 @@ class Settings;
 class Analytics;
 class HostedServices;
 class Permissions;
+class Mixer;
+class Microphone;
+class HttpClient;
+class DeviceActions;
 
 // The platform as the screens see it. A behaviour reaches every service through the services its
 // engine was given, never through a global of its own: tests hand in a set clock, a seeded random
@@ -30,6 +34,10 @@ struct Services {
   Analytics* analytics = nullptr;
   HostedServices* hostedServices = nullptr;
   Permissions* permissions = nullptr;
+  Mixer* mixer = nullptr;
+  Microphone* microphone = nullptr;
+  HttpClient* http = nullptr;
+  DeviceActions* device = nullptr;
   std::filesystem::path dataFolder;
   std::filesystem::path assetFolder;
   std::string deviceLocale;  // "fr_FR.UTF-8" as the environment gives it, or the --locale flag

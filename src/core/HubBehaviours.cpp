@@ -1,0 +1,7 @@
+#include "platform/engine/BehaviourRegistry.hpp"
+
+namespace quillby {
+
+void registerHubBehaviours(BehaviourRegistry& registry) {}
+
+}  // namespace quillby

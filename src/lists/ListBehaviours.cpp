@@ -1,0 +1,7 @@
+#include "platform/engine/BehaviourRegistry.hpp"
+
+namespace quillby {
+
+void registerListBehaviours(BehaviourRegistry& registry) {}
+
+}  // namespace quillby

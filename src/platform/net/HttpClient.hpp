@@ -1,0 +1,71 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quillby {
+
+struct HttpRequest {
+  std::string method = "GET";  // GET, HEAD, PUT, POST, DELETE
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  std::chrono::milliseconds timeout{10000};
+  // When set, a successful answer's body is written to this file instead of being kept.
+  std::optional<std::filesystem::path> downloadTo;
+};
+
+struct HttpResponse {
+  int status = 0;  // 0 when no answer came (no network, time-out, refused)
+  std::string body;
+  std::string error;  // why no answer came; never holds request headers (they may carry keys)
+  bool ok() const { return status >= 200 && status < 300; }
+};
+
+// A request on its way. The screen polls it over frames (`co_await until([&] { return
+// call->done(); })`); the network never blocks the frame loop.
+class HttpCall final {
+ public:
+  bool done() const {
+    std::lock_guard lock(mutex_);
+    return response_.has_value();
+  }
+  // The answer once done; an empty answer before.
+  HttpResponse response() const {
+    std::lock_guard lock(mutex_);
+    return response_.value_or(HttpResponse{});
+  }
+  void finish(HttpResponse response) {
+    std::lock_guard lock(mutex_);
+    response_ = std::move(response);
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::optional<HttpResponse> response_;
+};
+
+// HTTP for the screens: each request runs off the main thread.
+class HttpClient {
+ public:
+  virtual ~HttpClient() = default;
+  virtual std::shared_ptr<HttpCall> send(HttpRequest request) = 0;
+};
+
+// Answers every request with "no network", for runs and tests without one.
+class OfflineHttpClient final : public HttpClient {
+ public:
+  std::shared_ptr<HttpCall> send(HttpRequest) override {
+    auto call = std::make_shared<HttpCall>();
+    call->finish({0, {}, "offline"});
+    return call;
+  }
+};
+
+}  // namespace quillby

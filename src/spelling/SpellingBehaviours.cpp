@@ -1,0 +1,7 @@
+#include "platform/engine/BehaviourRegistry.hpp"
+
+namespace quillby {
+
+void registerSpellingBehaviours(BehaviourRegistry& registry) {}
+
+}  // namespace quillby

@@ -1,0 +1,253 @@
+#include "core/login.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/choice.hpp"
+#include "lists/spellingLists.hpp"
+#include "platform/engine/Image.hpp"
+#include "spelling/gameSelected.hpp"
+#include "support/ScreenFixture.hpp"
+
+namespace quillby {
+namespace {
+
+// A profile screen past its onboarding, as a parent sees it on every start after the first.
+class ProfileScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    screen.arrayPrefs().setBool("firstOpen", false);
+    screen.load("login");
+  }
+  void addChild(const std::string& name, int slot, const char* character = "character0") {
+    screen.tap("name" + std::to_string(slot) + "Input");
+    screen.type(name);
+    screen.press(Key::Enter);
+    screen.tap(character);
+  }
+  ScreenFixture screen;
+};
+
+TEST_F(ProfileScreen, WithNoChildOnlyTheFirstFieldIsShownAndFocused) {
+  EXPECT_TRUE(screen.shown("name1Input"));
+  EXPECT_FALSE(screen.shown("name1Button"));
+  EXPECT_FALSE(screen.shown("name2Input"));
+  EXPECT_FALSE(screen.shown("addUserButton"));
+  EXPECT_FALSE(screen.shown("deleteUserButton"));
+  EXPECT_TRUE(login::selectedChild.empty());
+  screen.type("Ann");  // typed straight into the focused field
+  EXPECT_EQ(screen.field("name1Input"), "Ann");
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+TEST_F(ProfileScreen, NamesAreCheckedForLengthClashesAndPaths) {
+  struct Case {
+    std::string name;
+    bool accepted;
+  };
+  const Case cases[] = {{"Al", false},  {"Alexandrinaaaaa", false},
+                        {"Ali", true},  {"Alexandrinaaaa", true},
+                        {"ALI", false}, {"a/b", false},
+                        {"..", false},  {"name3", false},
+                        {"Zoë", true}};
+  int slot = 1;
+  for (const auto& [name, accepted] : cases) {
+    SCOPED_TRACE(name);
+    if (!screen.shown("name" + std::to_string(slot) + "Input")) screen.tap("addUserButton");
+    screen.tap("name" + std::to_string(slot) + "Input");
+    screen.type(name);
+    screen.tap("submitName");
+    EXPECT_EQ(screen.shown("avatarLobby"), accepted);
+    EXPECT_EQ(screen.shown("uniquenamealert"), !accepted);
+    if (accepted) {
+      EXPECT_EQ(screen.prefs().getString("name" + std::to_string(slot)), name);
+      screen.tap("character1");
+      ++slot;
+    } else {
+      EXPECT_EQ(screen.field("name" + std::to_string(slot) + "Input"), "");
+      screen.tap("closeAlertButton");
+    }
+  }
+  EXPECT_EQ(slot, 4);
+}
+
+TEST_F(ProfileScreen, PickingAChildLoadsItsKeysAndOpensTheLobbyOnlyWithoutACharacter) {
+  addChild("Maya", 1);
+  screen.restart("login");
+  screen.prefs().setInt("Mayacoins", 37);
+  screen.prefs().setInt("MayalastPlayedAdditionChallenge", 55);
+  screen.tap("name1Button");
+  EXPECT_TRUE(login::apphasbeeninitialised);
+  EXPECT_EQ(login::coinsCounter, 37);
+  EXPECT_EQ(login::lastPlayedAdditionChallenge, 55);
+  EXPECT_EQ(login::defaultAvatarNumber, 0);  // character0 was chosen
+  EXPECT_FALSE(screen.shown("avatarLobby"));
+  EXPECT_TRUE(screen.log().capturedContains(LogLevel::Error, "scene \"choice\""));
+}
+
+TEST_F(ProfileScreen, TheLobbyRewritesBestGameTimesToSixEntriesAndSavesThePreset) {
+  screen.arrayPrefs().setIntArray("MayabestGameTimesgrade2", std::vector<int>{4, 5, 6, 7});
+  screen.tap("name1Input");
+  screen.type("Maya");
+  screen.press(Key::Enter);
+  ASSERT_TRUE(screen.shown("avatarLobby"));
+  EXPECT_EQ(screen.arrayPrefs().getIntArray("MayabestGameTimesgrade1"), std::vector<int>(6, 0));
+  EXPECT_EQ(screen.arrayPrefs().getIntArray("MayabestGameTimesgrade2"),
+            (std::vector<int>{4, 5, 6, 0, 0, 0}));
+  EXPECT_EQ(screen.arrayPrefs().getIntArray("MayabestGameTimesadvanced7"), std::vector<int>(6, 0));
+  EXPECT_FALSE(screen.prefs().hasKey("MayabestGameTimespreschool"));
+  EXPECT_EQ(gameSelected::bestGameTimes, std::vector<int>(6, 0));  // grade 6, the last rewritten
+
+  screen.tap("character3");  // girl A: the dress
+  EXPECT_EQ(screen.prefs().getInt("MayadefaultAvatarNumber"), 3);
+  EXPECT_EQ(screen.prefs().getInt("MayacurrentChestIndex", -1), 0);
+  EXPECT_EQ(screen.prefs().getInt("MayacurrentDressMaterial", -1), 15);
+  EXPECT_EQ(screen.prefs().getInt("MayacurrentLegsIndex", -1), 2);
+  EXPECT_EQ(screen.prefs().getInt("MayacurrentHatIndex", -1), 0);
+  EXPECT_FALSE(screen.prefs().hasKey("MayacurrentHat"));
+  EXPECT_FALSE(screen.arrayPrefs().getBool("MayahatOn", true));
+}
+
+TEST_F(ProfileScreen, DeletingResetsTheChildsListsAndProgressButKeepsCoinsAndTouchesNoOtherFolder) {
+  addChild("Maya", 1);
+  addChild("Leo", 2);
+  addChild("Ivy", 3);
+  std::optional<ArrayPrefs> firstRun(screen.arrayPrefs());
+  ArrayPrefs& prefs = *firstRun;
+  prefs.setStringArray("MayacorrectProvidedWordsGrade1", std::vector<std::string>{"cat"});
+  prefs.setStringArray("MayacorrectFrenchProvidedWordsGrade1", std::vector<std::string>{"chat"});
+  prefs.setStringArray("MayacustomListNames", std::vector<std::string>{"week1"});
+  prefs.setStringArray("Mayaweek1", std::vector<std::string>{"dog"});
+  screen.prefs().setInt("Mayacoins", 12);
+  std::filesystem::create_directories(screen.dataFolder() / "Maya" / "week1");
+  std::ofstream(screen.dataFolder() / "Maya" / "week1" / "dogwordAudio.wav") << "x";
+  std::filesystem::create_directories(screen.dataFolder() / "Leo");
+  std::ofstream(screen.dataFolder() / "Leo" / "keep.txt") << "x";
+
+  screen.restart("login");
+  screen.tap("deleteUserButton");
+  ASSERT_TRUE(screen.shown("Maya"));
+  screen.tap("Maya");
+  screen.tap("confirmDeleteButton");
+
+  firstRun.emplace(screen.arrayPrefs());  // the store of the restarted process
+  EXPECT_EQ(screen.prefs().getString("name1"), "Leo");
+  EXPECT_EQ(screen.prefs().getString("name2"), "Ivy");
+  EXPECT_EQ(screen.prefs().getString("name3"), "name3");
+  EXPECT_EQ(screen.text("name1Button"), "Leo");
+  EXPECT_FALSE(screen.shown("name3Button"));
+  EXPECT_TRUE(prefs.getStringArray("MayacorrectProvidedWordsGrade1").empty());
+  EXPECT_EQ(prefs.getStringArray("MayacorrectFrenchProvidedWordsGrade1").size(), 1u);
+  EXPECT_TRUE(prefs.getStringArray("Mayaweek1").empty());
+  EXPECT_TRUE(prefs.getStringArray("MayacustomListNames").empty());
+  EXPECT_EQ(prefs.getIntArray("MayabestTimesadvanced"), std::vector<int>(7, 0));
+  EXPECT_EQ(screen.prefs().getInt("Mayacoins"), 12);
+  EXPECT_EQ(screen.prefs().getInt("MayadefaultAvatarNumber"), 10);
+  EXPECT_TRUE(std::filesystem::is_directory(screen.dataFolder() / "Maya"));
+  EXPECT_TRUE(std::filesystem::is_empty(screen.dataFolder() / "Maya"));
+  EXPECT_TRUE(std::filesystem::exists(screen.dataFolder() / "Leo" / "keep.txt"));
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+TEST(StartUp, AStoredLocaleTheAppDoesNotOfferBecomesUsEnglishBeforeTheVoice) {
+  ScreenFixture screen;
+  screen.prefs().setString("localeVal", "pt_BR");
+  screen.load("login");
+  EXPECT_EQ(login::localeVal, "en_US");
+  EXPECT_EQ(screen.prefs().getString("localeVal"), "en_US");
+  EXPECT_EQ(screen.voice().localeTag(), "en-US");
+}
+
+TEST(StartUp, FirstOpenTakesTheDeviceLanguageWhenOffered) {
+  struct Case {
+    const char* device;
+    const char* locale;
+    const char* language;
+  };
+  for (const auto& [device, locale, language] :
+       {Case{"fr_FR.UTF-8", "fr_FR", "French"}, Case{"fr_CA.UTF-8", "en_US", "English"},
+        Case{"en_GB", "en_GB", "English"}, Case{"C", "en_US", "English"}}) {
+    SCOPED_TRACE(device);
+    ScreenFixture screen(device);
+    screen.load("login");
+    EXPECT_EQ(login::localeVal, locale);
+    EXPECT_EQ(screen.prefs().getString("languageSet"), language);
+    EXPECT_TRUE(screen.shown("onboarding"));
+  }
+}
+
+TEST(StartUp, ReturningAfterAPickCountsTheVisitAndKeepsTheWordAssets) {
+  ScreenFixture screen;
+  screen.load("login");
+  const auto words = login::wordlist.size();
+  EXPECT_GT(words, 1000u);
+  EXPECT_GT(login::definitionWords.size(), 1000u);
+  EXPECT_TRUE(screen.permissions().wasRequested("android.permission.POST_NOTIFICATIONS") ||
+              screen.permissions().granted("android.permission.POST_NOTIFICATIONS"));
+  login::apphasbeeninitialised = true;
+  login::wordlist = {"KEPT"};
+  screen.load("login");
+  ASSERT_EQ(screen.analytics().events().size(), 1u);
+  EXPECT_EQ(screen.analytics().events()[0].name, "select_content");
+  EXPECT_EQ(screen.analytics().events()[0].parameters.at("content"), "returntologin");
+  EXPECT_EQ(login::wordlist, std::vector<std::string>{"KEPT"});
+}
+
+TEST(StartUp, PushHandlersAreRegisteredOnceAfterTheServiceCheck) {
+  ScreenFixture screen;
+  screen.load("login");
+  for (int i = 0; i < 200 && screen.hostedServices().pushRegistrations() == 0; ++i)
+    screen.frames(1);
+  screen.frames(5);
+  EXPECT_EQ(screen.hostedServices().pushRegistrations(), 1);
+  EXPECT_TRUE(screen.log().capturedContains(LogLevel::Info, "dependencies are resolved"));
+}
+
+TEST(Onboarding, PagesRunInOrderAndTheLastOneEndsItForGood) {
+  ScreenFixture screen("fr_FR");
+  screen.load("login");
+  EXPECT_EQ(screen.text("onboardingText"),
+            screen.localization().text("Scripts", "onboardingpage1"));
+  for (int page = 2; page <= 4; ++page) screen.tap("nextPageButton");
+  EXPECT_TRUE(screen.shown("onboardingImages4"));
+  const Colour before = screen.object("shirt").get<Image>()->colour;
+  screen.seconds(1.1);
+  EXPECT_NE(screen.object("shirt").get<Image>()->colour, before);
+  screen.tap("nextPageButton");
+  EXPECT_FALSE(screen.shown("reviews"));
+  EXPECT_FALSE(screen.shown("readytolearn"));  // French
+  EXPECT_TRUE(screen.arrayPrefs().getBool("firstOpen", true));
+  screen.tap("nextPageButton");
+  EXPECT_FALSE(screen.shown("onboarding"));
+  EXPECT_EQ(screen.prefs().getInt("firstOpen", -1), 0);
+  EXPECT_TRUE(screen.shown("name1Input"));
+}
+
+TEST(LanguageSwitch, ChangesTextsVoiceKeysAndReloadsTheWordAssets) {
+  ScreenFixture screen;
+  screen.arrayPrefs().setBool("firstOpen", false);
+  screen.load("login");
+  spellingLists::grade3Loaded = true;
+  screen.tap("currentLanguageButton");
+  ASSERT_TRUE(screen.shown("germanflag"));
+  screen.tap("germanflag");
+  EXPECT_EQ(login::localeVal, "de_DE");
+  EXPECT_EQ(login::languageSet, "German");
+  EXPECT_EQ(screen.prefs().getString("currentVoice"), "notsetyet");
+  EXPECT_EQ(screen.voice().localeTag(), "de-DE");
+  EXPECT_EQ(screen.text("languageConfirm"), "Ihre Sprache wurde auf Deutsch eingestellt.");
+  EXPECT_FALSE(screen.shown("readytolearn"));
+  EXPECT_FALSE(screen.shown("germanflag"));
+  EXPECT_TRUE(screen.shown("keyboardlanguagealert"));
+  EXPECT_FALSE(spellingLists::grade3Loaded);
+  EXPECT_EQ(screen.text("subtitle"), screen.localization().text("UI", "Who is learning today?"));
+  EXPECT_NE(screen.text("subtitle"), "Who is learning today?");
+  EXPECT_TRUE(login::dict.contains("STRASSE"));
+  screen.tap("closeKeyboardAlertButton");
+  EXPECT_FALSE(screen.shown("keyboardlanguagealert"));
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+}  // namespace
+}  // namespace quillby

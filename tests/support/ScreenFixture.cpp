@@ -1,0 +1,135 @@
+#include "support/ScreenFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/CoreBehaviours.hpp"
+#include "core/login.hpp"
+#include "platform/engine/InputField.hpp"
+#include "platform/engine/Text.hpp"
+#include "platform/localization/Locales.hpp"
+
+namespace quillby {
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(QUILLBY_SOURCE_DIR) / "assets";
+
+}  // namespace
+
+ScreenFixture::ScreenFixture(std::string deviceLocale) : deviceLocale_(std::move(deviceLocale)) {
+  TimePoint start;
+  parseUtcTime("2026-03-10T09:00:00Z", start);
+  clock_.set(start);
+  log_.startCapture();
+  connectMixer(mixer_, speakers_);
+  registerAppBehaviours(registry_);
+  loader_ = std::make_unique<SceneLoader>(kAssets / "scenes");
+  startProcess();
+}
+
+ScreenFixture::~ScreenFixture() {
+  engine_.reset();
+  login::resetAppState();
+}
+
+void ScreenFixture::startProcess() {
+  engine_.reset();
+  hostedServices_.reset();  // joins its worker threads
+  login::resetAppState();
+  prefs_ = std::make_unique<SqlitePreferenceStore>(data_ / "preferences.sqlite", log_);
+  localization_ = std::make_unique<Localization>(kAssets / "localization", log_);
+  const Locale* stored = LocaleTable::find(prefs_->getString("localeVal", "en_US"));
+  const Locale& locale = stored ? *stored : LocaleTable::fallback();
+  localization_->selectLocale(locale.id, locale.displayName);
+  voice_ = std::make_unique<LoggingVoice>(log_);
+  hostedServices_ = std::make_unique<EmbeddedHostedServices>();
+
+  Services services;
+  services.log = &log_;
+  services.clock = &clock_;
+  services.random = &random_;
+  services.prefs = prefs_.get();
+  services.localization = localization_.get();
+  services.voice = voice_.get();
+  services.settings = &settings_;
+  services.analytics = &analytics_;
+  services.hostedServices = hostedServices_.get();
+  services.permissions = &permissions_;
+  services.mixer = &mixer_;
+  services.microphone = &microphone_;
+  services.http = http_;
+  services.device = &device_;
+  services.dataFolder = data_.path();
+  services.assetFolder = kAssets;
+  services.deviceLocale = deviceLocale_;
+  engine_ = std::make_unique<Engine>(services, registry_, *loader_);
+}
+
+void ScreenFixture::load(const std::string& scene) {
+  ASSERT_TRUE(engine_->loadScene(scene)) << "scene " << scene;
+  frames(1);
+}
+
+void ScreenFixture::restart(const std::string& scene) {
+  startProcess();
+  load(scene);
+}
+
+void ScreenFixture::step(std::vector<InputEvent> input) {
+  engine_->step(kFrameSeconds, input);
+}
+
+void ScreenFixture::frames(int count) {
+  for (int i = 0; i < count; ++i) step();
+}
+
+void ScreenFixture::seconds(double duration) {
+  frames(static_cast<int>(duration / kFrameSeconds + 0.5));
+}
+
+void ScreenFixture::tap(std::string_view name) {
+  ASSERT_TRUE(shown(name)) << "cannot tap \"" << name << "\": it is not shown";
+  const Vec2 at = engine_->scene()->rectOf(object(name)).centre();
+  step({InputEvent::pointerDown(at), InputEvent::pointerUp(at)});
+  step();
+}
+
+void ScreenFixture::type(std::string_view text) {
+  step({InputEvent::typed(std::string(text))});
+  step();
+}
+
+void ScreenFixture::press(Key key) {
+  step({InputEvent::keyDown(key)});
+  step();
+}
+
+bool ScreenFixture::exists(std::string_view name) {
+  return engine_->scene() != nullptr && engine_->scene()->find(name) != nullptr;
+}
+
+GameObject& ScreenFixture::object(std::string_view name) {
+  GameObject* found = engine_->scene() ? engine_->scene()->find(name) : nullptr;
+  if (found == nullptr) {
+    ADD_FAILURE() << "no object \"" << name << "\" in scene " << sceneName();
+    static GameObject missing("missing");
+    return missing;
+  }
+  return *found;
+}
+
+bool ScreenFixture::shown(std::string_view name) {
+  if (!exists(name)) return false;
+  return object(name).shownOnScreen();
+}
+
+std::string ScreenFixture::text(std::string_view name) {
+  const Text* found = object(name).getInChildren<Text>();
+  return found ? found->text() : std::string();
+}
+
+std::string ScreenFixture::field(std::string_view name) {
+  const InputField* found = object(name).get<InputField>();
+  return found ? found->text() : std::string();
+}
+
+}  // namespace quillby

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/audio/FakeMicrophone.hpp"
+#include "platform/audio/Mixer.hpp"
+#include "platform/audio/RecordingSink.hpp"
+#include "platform/device/Analytics.hpp"
+#include "platform/device/DeviceActions.hpp"
+#include "platform/device/HostedServices.hpp"
+#include "platform/device/Permissions.hpp"
+#include "platform/device/Settings.hpp"
+#include "platform/engine/BehaviourRegistry.hpp"
+#include "platform/engine/Clock.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/InputEvent.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Random.hpp"
+#include "platform/engine/SceneLoader.hpp"
+#include "platform/localization/Localization.hpp"
+#include "platform/net/HttpClient.hpp"
+#include "platform/prefs/ArrayPrefs.hpp"
+#include "platform/prefs/SqlitePreferenceStore.hpp"
+#include "platform/speech/LoggingVoice.hpp"
+#include "support/TempFolder.hpp"
+
+namespace quillby {
+
+// A screen under test: its real layout in a headless engine with a set clock, seeded randomness,
+// a SQLite store in a temp folder and the real string tables and assets. Taps go through the
+// engine's input path at the object's centre, like a finger.
+class ScreenFixture {
+ public:
+  explicit ScreenFixture(std::string deviceLocale = "en_US");
+  ~ScreenFixture();
+
+  // Loads a scene and runs one frame, so its behaviours have started.
+  void load(const std::string& scene);
+  // A new process on the same data folder: fresh app state, fresh engine, the same store file.
+  void restart(const std::string& scene);
+
+  void frames(int count = 1);
+  void seconds(double duration);
+  // Press and release at the centre of a shown object, then two frames (as a scripted run does).
+  void tap(std::string_view name);
+  void type(std::string_view text);
+  void press(Key key);
+
+  GameObject& object(std::string_view name);
+  bool exists(std::string_view name);
+  bool shown(std::string_view name);
+  std::string text(std::string_view name);
+  std::string field(std::string_view name);
+  const std::string& sceneName() const { return engine_->sceneName(); }
+
+  Engine& engine() { return *engine_; }
+  PreferenceStore& prefs() { return *prefs_; }
+  ArrayPrefs arrayPrefs() { return ArrayPrefs(*prefs_, log_); }
+  Log& log() { return log_; }
+  SettableClock& clock() { return clock_; }
+  Random& random() { return random_; }
+  Localization& localization() { return *localization_; }
+  LoggingVoice& voice() { return *voice_; }
+  RecordingAnalytics& analytics() { return analytics_; }
+  Permissions& permissions() { return permissions_; }
+  EmbeddedHostedServices& hostedServices() { return *hostedServices_; }
+  Mixer& mixer() { return mixer_; }
+  RecordingSink& speakers() { return speakers_; }
+  FakeMicrophone& microphone() { return microphone_; }
+  RecordingDeviceActions& device() { return device_; }
+  // Replaces the network from the next restart on.
+  void useHttp(HttpClient& http) { http_ = &http; }
+  const std::filesystem::path& dataFolder() const { return data_.path(); }
+  const std::vector<std::string>& errors() const { return engine_->errors(); }
+
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+ private:
+  void startProcess();
+  void step(std::vector<InputEvent> input = {});
+
+  TempFolder data_;
+  Log log_;
+  SettableClock clock_;
+  Random random_{1234};
+  Settings settings_;
+  RecordingAnalytics analytics_;
+  Permissions permissions_;
+  Mixer mixer_;
+  RecordingSink speakers_{SinkPace::Manual};
+  FakeMicrophone microphone_{log_};
+  RecordingDeviceActions device_;
+  OfflineHttpClient offline_;
+  HttpClient* http_ = &offline_;
+  std::string deviceLocale_;
+  std::unique_ptr<SqlitePreferenceStore> prefs_;
+  std::unique_ptr<Localization> localization_;
+  std::unique_ptr<LoggingVoice> voice_;
+  std::unique_ptr<EmbeddedHostedServices> hostedServices_;
+  BehaviourRegistry registry_;
+  std::unique_ptr<SceneLoader> loader_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace quillby
