@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/engine/Behaviour.hpp"
+#include "platform/engine/BehaviourRegistry.hpp"
+#include "platform/engine/Button.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/engine/InputField.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/SceneLoader.hpp"
+#include "platform/engine/Text.hpp"
+#include "support/TempFolder.hpp"
+
+namespace quillby {
+namespace {
+
+// A behaviour that records what reaches it, as a spy.
+class recorder final : public Behaviour {
+ public:
+  recorder() {
+    handle("plain", &recorder::plain);
+    handle("withObject", &recorder::withObject);
+    handle("withInt", &recorder::withInt);
+    handle("withString", &recorder::withString);
+  }
+  void start() override { calls.push_back("start"); }
+  void update() override { ++updates; }
+  void plain() { calls.push_back("plain"); }
+  void withObject(GameObject& object) { calls.push_back("object " + object.name()); }
+  void withInt(int value) { calls.push_back("int " + std::to_string(value)); }
+  void withString(const std::string& value) { calls.push_back("string " + value); }
+  std::vector<std::string> calls;
+  int updates = 0;
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registry.add<recorder>("recorder");
+    write("theme.json", R"({"colours": {"sky": "#BDE6FF"},
+      "styles": {"round": {"image": {"colour": "sky", "radius": 20, "raycast": true}},
+                 "bigButton": {"style": "round", "button": {}, "text": {"size": 40}}}})");
+    services.log = &log;
+    log.startCapture();
+  }
+  void write(const std::string& name, const std::string& content) {
+    std::ofstream(folder / name) << content;
+  }
+  Engine& start(const std::string& layout) {
+    write("screen.json", layout);
+    loader = std::make_unique<SceneLoader>(folder.path());
+    engine = std::make_unique<Engine>(services, registry, *loader);
+    EXPECT_TRUE(engine->loadScene("screen"));
+    engine->step(1.0 / 60);
+    return *engine;
+  }
+  recorder& spy() { return *static_cast<recorder*>(engine->scene()->behaviourOfType("recorder")); }
+  void tapAt(Vec2 point) {
+    const InputEvent input[] = {InputEvent::pointerDown(point), InputEvent::pointerUp(point)};
+    engine->step(1.0 / 60, input);
+  }
+  void tap(const std::string& name) {
+    tapAt(engine->scene()->rectOf(*engine->scene()->find(name)).centre());
+  }
+
+  TempFolder folder;
+  Log log;
+  Services services;
+  BehaviourRegistry registry;
+  std::unique_ptr<SceneLoader> loader;
+  std::unique_ptr<Engine> engine;
+};
+
+TEST_F(SceneTest, ButtonsCallHandlersWithTheirArguments) {
+  start(R"({"objects": [{"name": "Canvas", "behaviours": ["recorder"], "children": [
+    {"name": "a", "style": "bigButton", "rect": {"anchor": "topLeft", "pos": [0, 0], "size": [100, 50]},
+     "button": {"onClick": ["recorder.plain", {"call": "recorder.withObject", "arg": "self"}]}},
+    {"name": "b", "style": "bigButton", "rect": {"anchor": "topLeft", "pos": [200, 0], "size": [100, 50]},
+     "button": {"onClick": [{"call": "recorder.withInt", "arg": {"int": 7}},
+                            {"call": "recorder.withString", "arg": {"string": "hi"}},
+                            {"call": "recorder.withObject", "arg": {"object": "Canvas/a"}}]}}]}]})");
+  tap("a");
+  tap("b");
+  EXPECT_EQ(spy().calls, (std::vector<std::string>{"start", "plain", "object a", "int 7",
+                                                   "string hi", "object a"}));
+  EXPECT_TRUE(engine->errors().empty());
+  // The style chain reached the object: colour and radius from "round", the button from
+  // "bigButton".
+  const auto* image = engine->scene()->find("a")->get<Image>();
+  EXPECT_FLOAT_EQ(image->cornerRadius, 20);
+  EXPECT_NEAR(image->colour.b, 1.0f, 0.001f);
+}
+
+TEST_F(SceneTest, LayoutFaultsAreSceneErrorsAndTheRestStillLoads) {
+  start(R"({"objects": [{"name": "Canvas", "behaviours": ["recorder", "nosuchscreen"], "children": [
+    {"name": "a", "style": "nosuchstyle", "button": {"onClick": "recorder.nosuchhandler"}},
+    {"name": "b", "button": {"onClick": "ghost.plain"}},
+    {"name": "c", "image": {"colour": "nocolour"}}]}]})");
+  const auto& errors = engine->errors();
+  const auto mentions = [&](const std::string& fragment) {
+    return std::any_of(errors.begin(), errors.end(),
+                       [&](const std::string& e) { return e.find(fragment) != std::string::npos; });
+  };
+  EXPECT_TRUE(mentions("nosuchscreen"));
+  EXPECT_TRUE(mentions("nosuchstyle"));
+  EXPECT_TRUE(mentions("nosuchhandler"));
+  EXPECT_TRUE(mentions("ghost"));
+  EXPECT_TRUE(mentions("nocolour"));
+  EXPECT_NE(engine->scene()->find("c"), nullptr);
+  EXPECT_EQ(spy().calls, std::vector<std::string>{"start"});
+}
+
+TEST_F(SceneTest, APressGoesToTheTopmostTargetAndClicksOnlyWhenReleasedOnIt) {
+  start(R"({"objects": [{"name": "Canvas", "behaviours": ["recorder"], "children": [
+    {"name": "under", "style": "bigButton", "rect": {"anchor": "topLeft", "pos": [0, 0], "size": [300, 300]},
+     "button": {"onClick": {"call": "recorder.withString", "arg": {"string": "under"}}},
+     "children": [{"name": "label", "rect": {"inset": 10}, "image": {"colour": "sky"}}]},
+    {"name": "over", "style": "bigButton", "rect": {"anchor": "topLeft", "pos": [200, 200], "size": [300, 300]},
+     "button": {"onClick": {"call": "recorder.withString", "arg": {"string": "over"}}}},
+    {"name": "hidden", "style": "bigButton", "active": false, "rect": {"anchor": "topLeft", "pos": [0, 0], "size": [1000, 1000]},
+     "button": {"onClick": {"call": "recorder.withString", "arg": {"string": "hidden"}}}}]}]})");
+  tapAt({250, 250});  // both: the later one is on top
+  tapAt({50, 50});    // the label image takes no presses: its button does
+  const InputEvent dragOff[] = {InputEvent::pointerDown({50, 50}),
+                                InputEvent::pointerUp({900, 700})};
+  engine->step(1.0 / 60, dragOff);
+  EXPECT_EQ(spy().calls, (std::vector<std::string>{"start", "string over", "string under"}));
+}
+
+TEST_F(SceneTest, TypingGoesToTheTappedFieldAndEditsWholeCharacters) {
+  start(R"({"objects": [{"name": "Canvas", "behaviours": ["recorder"], "children": [
+    {"name": "field", "rect": {"anchor": "topLeft", "pos": [0, 0], "size": [400, 80]},
+     "input": {"onSubmit": {"call": "recorder.withString", "arg": "value"}}}]}]})");
+  const InputEvent typedBeforeFocus[] = {InputEvent::typed("x")};
+  engine->step(1.0 / 60, typedBeforeFocus);
+  tap("field");
+  const InputEvent typing[] = {
+      InputEvent::typed("Zoë"),         InputEvent::keyDown(Key::Backspace),
+      InputEvent::typed("é ß"),         InputEvent::keyDown(Key::Left),
+      InputEvent::keyDown(Key::Delete), InputEvent::keyDown(Key::Enter)};
+  engine->step(1.0 / 60, typing);
+  auto* field = engine->scene()->find("field")->get<InputField>();
+  EXPECT_EQ(field->text(), "Zoé ");
+  EXPECT_EQ(spy().calls, (std::vector<std::string>{"start", "string Zoé "}));
+}
+
+TEST_F(SceneTest, CopiesOfATemplatePassThemselvesAndStartTheirOwnBehaviours) {
+  start(R"({"objects": [{"name": "Canvas", "behaviours": ["recorder"], "children": [
+    {"name": "row", "style": "bigButton", "rect": {"anchor": "topLeft", "pos": [0, 0], "size": [100, 50]},
+     "button": {"onClick": {"call": "recorder.withObject", "arg": "self"}}},
+    {"name": "list", "rect": {"anchor": "topLeft", "pos": [0, 300], "size": [400, 400]}}]}]})");
+  Scene& scene = *engine->scene();
+  GameObject& copy = scene.instantiate(*scene.find("row"), *scene.find("list"));
+  copy.setName("copied");
+  copy.rect() = RectTransform::anchored({0, 0}, {0, 0}, {100, 50}, {0, 0});
+  copy.setTag("1,7");
+  engine->step(1.0 / 60);
+  tap("copied");
+  EXPECT_EQ(spy().calls.back(), "object copied");
+  EXPECT_EQ(scene.root().findAllWithTag("1,7").size(), 1u);
+}
+
+TEST_F(SceneTest, SceneChangesAndDestructionWaitForTheEndOfTheFrame) {
+  write("other.json", R"({"objects": [{"name": "OtherCanvas"}]})");
+  Engine& running = start(R"({"objects": [{"name": "Canvas", "behaviours": ["recorder"]},
+                                          {"name": "doomed"}]})");
+  GameObject* doomed = running.scene()->find("doomed");
+  doomed->destroy();
+  running.scene()->loadScene("missing");
+  EXPECT_NE(running.scene()->find("doomed"), nullptr);
+  running.step(1.0 / 60);
+  EXPECT_EQ(running.scene()->find("doomed"), nullptr);
+  EXPECT_EQ(running.sceneName(), "screen");  // a screen not built yet: logged, not an error
+  EXPECT_TRUE(log.capturedContains(LogLevel::Error, "\"missing\" does not exist"));
+  EXPECT_TRUE(running.errors().empty());
+  running.addSceneAlias("Other", "other");
+  running.scene()->loadScene("Other");
+  running.step(1.0 / 60);
+  EXPECT_EQ(running.sceneName(), "Other");
+  EXPECT_NE(running.scene()->find("OtherCanvas"), nullptr);
+}
+
+TEST(RectTransform, ResolvesAnchorsOffsetsAndScale) {
+  const Rect parent{0, 0, 1000, 500};
+  RectTransform stretched;
+  stretched.offsetMin = {10, 20};
+  stretched.offsetMax = {-30, -40};
+  const Rect inset = stretched.resolve(parent);
+  EXPECT_EQ((std::array{inset.x, inset.y, inset.width, inset.height}),
+            (std::array{10.f, 20.f, 960.f, 440.f}));
+
+  RectTransform bar;  // a progress bar at 25 %: the max anchor is the fraction
+  bar.anchorMax = {0.25f, 1};
+  EXPECT_FLOAT_EQ(bar.resolve(parent).width, 250);
+
+  auto centred = RectTransform::anchored({0.5f, 0.5f}, {0, 0}, {100, 40});
+  centred.scale = {1, -1, 1};  // mirrored: same place and size
+  const Rect mirrored = centred.resolveScaled(parent);
+  EXPECT_EQ((std::array{mirrored.x, mirrored.y, mirrored.width, mirrored.height}),
+            (std::array{450.f, 230.f, 100.f, 40.f}));
+  centred.scale = {0, 0, 1};
+  EXPECT_FLOAT_EQ(centred.resolveScaled(parent).width, 0);
+}
+
+}  // namespace
+}  // namespace quillby
