@@ -222,7 +222,7 @@ void login::loadWordAssets() {
   if (auto words = localization.asset("enlarge")) {
     wordlist = splitLines(*words);
     dictList = wordlist;
-    dict = std::set<std::string>(wordlist.begin(), wordlist.end());
+    dict = std::unordered_set<std::string>(wordlist.begin(), wordlist.end());
   }
   if (auto definitions = localization.asset("definitions"))
     definitionWords = splitLinesAndFields(*definitions);

@@ -2,7 +2,7 @@
 
 #include <atomic>
 #include <memory>
-#include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -34,7 +34,7 @@ class login final : public Behaviour {
   static inline bool firstOpen = true;
   static inline std::vector<std::string> wordlist;
   static inline std::vector<std::string> dictList;
-  static inline std::set<std::string> dict;
+  static inline std::unordered_set<std::string> dict;
   static inline std::vector<std::vector<std::string>> definitionWords;
   static inline std::string previousScene;
   static inline bool playingAGame = false;

@@ -15,6 +15,13 @@ bool readNumber(std::string_view text, std::size_t at, std::size_t digits, int& 
 
 }  // namespace
 
+int utcDayOfYear(TimePoint when) {
+  const auto day = std::chrono::floor<std::chrono::days>(when);
+  const std::chrono::year_month_day date{day};
+  const std::chrono::sys_days newYear{date.year() / std::chrono::January / 1};
+  return static_cast<int>((day - newYear).count()) + 1;
+}
+
 bool parseUtcTime(std::string_view text, TimePoint& result) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   if (!readNumber(text, 0, 4, year) || text.size() < 10 || text[4] != '-' || text[7] != '-' ||
