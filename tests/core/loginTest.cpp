@@ -6,6 +6,7 @@
 
 #include "core/choice.hpp"
 #include "lists/spellingLists.hpp"
+#include "platform/localization/Locales.hpp"
 #include "platform/engine/Image.hpp"
 #include "spelling/gameSelected.hpp"
 #include "support/ScreenFixture.hpp"
@@ -246,6 +247,45 @@ TEST(LanguageSwitch, ChangesTextsVoiceKeysAndReloadsTheWordAssets) {
   EXPECT_TRUE(login::dict.contains("STRASSE"));
   screen.tap("closeKeyboardAlertButton");
   EXPECT_FALSE(screen.shown("keyboardlanguagealert"));
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+TEST(LanguageSwitch, EveryRowSetsItsKeysFlagVoiceAndConfirmation) {
+  struct Row {
+    const char* button;
+    const char* locale;
+    const char* language;
+    const char* voice;
+    const char* flag;
+  };
+  const Row rows[] = {{"americaflag", "en_US", "English", "en-US", "usflag"},
+                      {"englandflag", "en_GB", "English", "en-GB", "gbflag"},
+                      {"aussieflag", "en_AU", "English", "en-AU", "auflag"},
+                      {"frenchflag", "fr_FR", "French", "fr-FR", "frflag"},
+                      {"spanishflag", "es_ES", "Spanish", "es-ES", "esflag"},
+                      {"germanflag", "de_DE", "German", "de-DE", "deflag"},
+                      {"swedenflag", "sv_SE", "Swedish", "sv-SE", "seflag"}};
+  ScreenFixture screen;
+  screen.arrayPrefs().setBool("firstOpen", false);
+  screen.load("login");
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.button);
+    screen.tap("currentLanguageButton");
+    screen.tap(row.button);
+    EXPECT_EQ(screen.prefs().getString("localeVal"), row.locale);
+    EXPECT_EQ(screen.prefs().getString("languageSet"), row.language);
+    EXPECT_EQ(screen.voice().localeTag(), row.voice);
+    EXPECT_EQ(screen.object("currentflag").get<Image>()->sprite,
+              std::string("art/flags/") + row.flag + ".svg");
+    EXPECT_EQ(screen.text("languageConfirm"), std::string(LocaleTable::find(row.locale)->confirmationText));
+    EXPECT_EQ(screen.localization().languageFolder(), languageFolderOf(row.locale));
+    EXPECT_EQ(screen.shown("readytolearn"), std::string(row.language) == "English");
+    screen.tap("closeKeyboardAlertButton");
+  }
+  screen.restart("login");
+  EXPECT_EQ(login::localeVal, "sv_SE");
+  EXPECT_EQ(screen.voice().localeTag(), "sv-SE");
+  EXPECT_EQ(screen.text("subtitle"), screen.localization().text("UI", "Who is learning today?"));
   EXPECT_TRUE(screen.errors().empty());
 }
 
