@@ -13,18 +13,33 @@
 // empty pieces. Kept are the words a child could type in that language: its own letters, and the
 // apostrophes and hyphens that belong inside words of its spelling; left out are possessives,
 // abbreviations, acronyms, words with digits or foreign letters, and stray single letters.
+//
+// The words the app teaches are added whatever the dictionary holds: the first field of every
+// line of the seven level files and the definitions (so "AUTOBÚS", "SKÖLDPADDA", "ZAHNBÜRSTE").
+// The French dictionary writes the ligature as "OE"; entries that hold the "OE" spelling of a
+// ligature word of our content also get their "Œ" spelling. The list is sorted by the collation
+// of the language and holds every entry once.
 
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "ToolText.hpp"
 #include "platform/text/CaseMapping.hpp"
 
 namespace quillby {
@@ -35,6 +50,7 @@ namespace fs = std::filesystem;
 struct LanguageRules {
   std::string folder;           // the asset folder: en, fr, es, de, sv
   std::string source;           // the file in the dictionary folder
+  std::string collation;        // the ICU locale whose collation orders the list
   std::u32string extraLetters;  // small letters beyond a-z (their capitals are allowed too)
   std::u32string innerMarks;    // marks allowed between letters: apostrophe, hyphen
   std::set<std::u32string> singleLetterWords;
@@ -46,91 +62,27 @@ const std::vector<LanguageRules>& allLanguages() {
   static const std::vector<LanguageRules> languages = {
       {"en",
        "american-english",
+       "en_US",
        U"",
        U"'",
        {U"a", U"I"},
        {U"here's", U"he's", U"how's", U"it's", U"let's", U"she's", U"that's", U"there's", U"what's",
         U"when's", U"where's", U"who's"}},
-      {"fr", "french", U"àâæçéèêëîïôœùûüÿ", U"'-", {U"a", U"à", U"y", U"ô"}, {}},
-      {"es", "spanish", U"áéíóúüñ", U"", {U"a", U"e", U"o", U"u", U"y"}, {}},
-      {"de", "ngerman", U"äöüß", U"", {}, {}},
-      {"sv", "swedish", U"åäöé", U"", {U"i", U"å", U"ö"}, {}},
+      {"fr", "french", "fr_FR", U"àâæçéèêëîïôœùûüÿ", U"'-", {U"a", U"à", U"y", U"ô"}, {}},
+      {"es", "spanish", "es_ES", U"áéíóúüñ", U"", {U"a", U"e", U"o", U"u", U"y"}, {}},
+      {"de", "ngerman", "de_DE", U"äöüß", U"", {}, {}},
+      {"sv", "swedish", "sv_SE", U"åäöé", U"", {U"i", U"å", U"ö"}, {}},
   };
   return languages;
 }
 
 // ---- Text helpers ----------------------------------------------------------------------------
 
-std::optional<std::string> readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
-
-// Decodes UTF-8; nullopt when the text is not well-formed UTF-8.
-std::optional<std::u32string> decodeUtf8(std::string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    char32_t cp = lead;
-    if (lead >= 0x80) {
-      if (lead >= 0xC2 && lead <= 0xDF) {
-        extra = 1, cp = lead & 0x1F;
-      } else if (lead >= 0xE0 && lead <= 0xEF) {
-        extra = 2, cp = lead & 0x0F;
-      } else if (lead >= 0xF0 && lead <= 0xF4) {
-        extra = 3, cp = lead & 0x07;
-      } else {
-        return std::nullopt;
-      }
-    }
-    if (i + extra >= text.size() && extra > 0) return std::nullopt;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    if ((extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) || cp > 0x10FFFF ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
-      return std::nullopt;
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return out;
-}
-
 // Some Debian word lists (Swedish) are still in ISO 8859-1, whose bytes are the code points.
 std::u32string decodeLatin1(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
   for (char byte : text) out.push_back(static_cast<unsigned char>(byte));
-  return out;
-}
-
-std::string encodeUtf8(const std::u32string& text) {
-  std::string out;
-  for (char32_t cp : text) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
   return out;
 }
 
@@ -170,7 +122,8 @@ class WordFilter {
   void addLetter(char32_t small) {
     small_.insert(small);
     const std::u32string upper =
-        decodeUtf8(toUpperText(encodeUtf8(std::u32string(1, small)))).value_or(std::u32string());
+        tools::decodeUtf8(toUpperText(tools::encodeUtf8(std::u32string(1, small))))
+            .value_or(std::u32string());
     if (upper.size() == 1) capital_.insert(upper[0]);  // "ß" has no single capital
   }
 
@@ -203,17 +156,133 @@ class WordFilter {
   std::unordered_set<char32_t> capital_;
 };
 
-// The kept entries in upper case, in the order of the source, each once.
-std::vector<std::string> buildWordList(const std::u32string& source, const LanguageRules& rules) {
+// The kept entries of the dictionary in upper case.
+std::vector<std::string> dictionaryWords(const std::u32string& source, const LanguageRules& rules) {
   const WordFilter filter(rules);
   std::vector<std::string> entries;
-  std::unordered_set<std::string> seen;
-  for (const std::u32string& line : splitLines(source)) {
-    if (!filter.keeps(line)) continue;
-    std::string upper = toUpperText(encodeUtf8(line));
-    if (seen.insert(upper).second) entries.push_back(std::move(upper));
-  }
+  for (const std::u32string& line : splitLines(source))
+    if (filter.keeps(line)) entries.push_back(toUpperText(tools::encodeUtf8(line)));
   return entries;
+}
+
+// ---- Words of our own content -----------------------------------------------------------------
+
+const std::vector<std::string> kContentEntries = {"preschoolData", "grade1Data", "grade2Data",
+                                                  "grade3Data",    "grade4Data", "grade5Data",
+                                                  "grade6Data",    "definitions"};
+
+// The text of the language's levels and definitions; nullopt (reported) when one is unreadable.
+std::optional<std::vector<std::string>> readContent(const fs::path& assets,
+                                                    const std::string& folder) {
+  std::vector<std::string> texts;
+  for (const std::string& entry : kContentEntries) {
+    const fs::path path = assets / "localization" / folder / "Assets" / (entry + ".txt");
+    auto text = tools::readFile(path);
+    if (!text) {
+      std::cerr << path.string() << ": cannot read\n";
+      return std::nullopt;
+    }
+    texts.push_back(std::move(*text));
+  }
+  return texts;
+}
+
+// The upper-cased first field of every line of the content, so that the list editor knows
+// every word the app itself teaches, whatever the dictionary holds.
+std::vector<std::string> contentWords(const std::vector<std::string>& texts) {
+  std::vector<std::string> words;
+  for (const std::string& text : texts) {
+    for (std::string line : tools::splitAll(text, '\n')) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      const std::string word = tools::splitAll(line, ':')[0];
+      if (word.empty() || word.find(' ') != std::string::npos) continue;
+      words.push_back(toUpperText(word));
+    }
+  }
+  return words;
+}
+
+constexpr char32_t kSmallLigature = U'\u0153';  // "œ"
+constexpr char32_t kLigature = U'\u0152';       // "Œ"
+
+// Every word of the content text (words, sentences and definitions) that is written with the
+// ligature, upper-cased: "l'œuf" gives "ŒUF". Words are runs of letters.
+std::set<std::u32string> ligatureWords(const std::vector<std::string>& texts) {
+  std::set<std::u32string> words;
+  for (const std::string& text : texts) {
+    const std::u32string decoded = tools::decodeUtf8(text).value_or(U"");
+    std::u32string word;
+    auto finishWord = [&] {
+      if (word.find(kSmallLigature) != std::u32string::npos ||
+          word.find(kLigature) != std::u32string::npos)
+        words.insert(tools::decodeUtf8(toUpperText(tools::encodeUtf8(word))).value_or(U""));
+      word.clear();
+    };
+    for (char32_t cp : decoded) {
+      const bool letter = (cp >= U'a' && cp <= U'z') || (cp >= U'A' && cp <= U'Z') ||
+                          (cp >= 0xC0 && cp != 0xD7 && cp != 0xF7 && cp < 0x2000);
+      if (letter) {
+        word.push_back(cp);
+      } else {
+        finishWord();
+      }
+    }
+    finishWord();
+  }
+  words.erase(U"");
+  return words;
+}
+
+// French dictionaries write the ligature as "OE" ("COEUR"). For every ligature word of our
+// content ("CŒUR", "NŒUD"), the dictionary entries that hold its "OE" spelling ("COEURS",
+// "BELLE-SOEUR" for "SŒUR", "MANOEUVRE" for "ŒUVRE") are given their ligature spelling too.
+std::vector<std::string> ligatureSpellings(const std::vector<std::string>& dictionary,
+                                           const std::set<std::u32string>& ligatureContent) {
+  std::map<std::string, std::string> ligatureByPlain;  // "COEUR" -> "CŒUR"
+  for (const std::u32string& word : ligatureContent) {
+    std::u32string plain;
+    for (char32_t cp : word)
+      plain += cp == kLigature ? std::u32string(U"OE") : std::u32string(1, cp);
+    ligatureByPlain.emplace(tools::encodeUtf8(plain), tools::encodeUtf8(word));
+  }
+  std::vector<std::string> spellings;
+  for (const std::string& entry : dictionary) {
+    if (entry.find("OE") == std::string::npos) continue;
+    std::string spelled = entry;
+    for (const auto& [plain, withLigature] : ligatureByPlain)
+      for (std::size_t at; (at = spelled.find(plain)) != std::string::npos;)
+        spelled.replace(at, plain.size(), withLigature);
+    if (spelled != entry) spellings.push_back(std::move(spelled));
+  }
+  return spellings;
+}
+
+// ---- Sorting ------------------------------------------------------------------------------------
+
+// Sorts by the collation of the language (as the dictionaries are ordered) and drops repeats;
+// entries the collation ranks equal are ordered by their bytes, so the output is stable.
+bool sortUnique(std::vector<std::string>& entries, const char* locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::Collator> collator(
+      icu::Collator::createInstance(icu::Locale::createFromName(locale), status));
+  if (U_FAILURE(status)) {
+    std::cerr << locale << ": no collation (" << u_errorName(status) << ")\n";
+    return false;
+  }
+  std::vector<std::pair<std::string, std::string>> keyed;  // sort key, entry
+  keyed.reserve(entries.size());
+  for (std::string& entry : entries) {
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(entry);
+    std::string key(static_cast<std::size_t>(collator->getSortKey(text, nullptr, 0)), '\0');
+    collator->getSortKey(text, reinterpret_cast<uint8_t*>(key.data()),
+                         static_cast<int32_t>(key.size()));
+    keyed.emplace_back(std::move(key), std::move(entry));
+  }
+  std::sort(keyed.begin(), keyed.end());
+  entries.clear();
+  for (auto& [key, entry] : keyed)
+    if (entries.empty() || entries.back() != entry) entries.push_back(std::move(entry));
+  return true;
 }
 
 bool writeWordList(const fs::path& path, const std::vector<std::string>& entries) {
@@ -228,13 +297,22 @@ bool writeWordList(const fs::path& path, const std::vector<std::string>& entries
 
 bool makeLanguage(const LanguageRules& rules, const fs::path& dictDir, const fs::path& assets) {
   const fs::path sourcePath = dictDir / rules.source;
-  const auto bytes = readFile(sourcePath);
+  const auto bytes = tools::readFile(sourcePath);
   if (!bytes) {
     std::cerr << sourcePath.string() << ": cannot read (is its word-list package installed?)\n";
     return false;
   }
-  const std::u32string source = decodeUtf8(*bytes).value_or(decodeLatin1(*bytes));
-  const std::vector<std::string> entries = buildWordList(source, rules);
+  const std::u32string source = tools::decodeUtf8(*bytes).value_or(decodeLatin1(*bytes));
+  const auto content = readContent(assets, rules.folder);
+  if (!content) return false;
+  std::vector<std::string> entries = dictionaryWords(source, rules);
+  if (rules.folder == "fr") {
+    const std::vector<std::string> spellings = ligatureSpellings(entries, ligatureWords(*content));
+    entries.insert(entries.end(), spellings.begin(), spellings.end());
+  }
+  const std::vector<std::string> ownWords = contentWords(*content);
+  entries.insert(entries.end(), ownWords.begin(), ownWords.end());
+  if (!sortUnique(entries, rules.collation.c_str())) return false;
   const fs::path target = assets / "localization" / rules.folder / "Assets" / "enlarge.txt";
   if (entries.empty() || !writeWordList(target, entries)) {
     std::cerr << target.string() << ": could not write the word list\n";

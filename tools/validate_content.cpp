@@ -11,20 +11,27 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
+
+#include "ToolText.hpp"
+#include "platform/text/CaseMapping.hpp"
 
 namespace quillby {
 namespace {
 
 namespace fs = std::filesystem;
+using tools::decodeUtf8;
+using tools::forEachCodePoint;
+using tools::isValidUtf8;
+using tools::readFile;
+using tools::splitAll;
 
 // ---- Reporting -------------------------------------------------------------------------------
 
@@ -41,73 +48,6 @@ class Report {
 };
 
 // ---- Text helpers ----------------------------------------------------------------------------
-
-std::optional<std::string> readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
-
-// Split at every occurrence of `separator`, keeping empty pieces, as the app does.
-std::vector<std::string> splitAll(std::string_view text, char separator) {
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) {
-      pieces.emplace_back(text.substr(start));
-      return pieces;
-    }
-    pieces.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-}
-
-// Calls `visit` with every code point of `text`; false when the bytes are not well-formed UTF-8.
-template <typename Visitor>
-bool forEachCodePoint(std::string_view text, Visitor&& visit) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    char32_t cp = lead;
-    if (lead >= 0x80) {
-      if (lead >= 0xC2 && lead <= 0xDF) {
-        extra = 1, cp = lead & 0x1F;
-      } else if (lead >= 0xE0 && lead <= 0xEF) {
-        extra = 2, cp = lead & 0x0F;
-      } else if (lead >= 0xF0 && lead <= 0xF4) {
-        extra = 3, cp = lead & 0x07;
-      } else {
-        return false;
-      }
-    }
-    if (extra > 0 && i + extra >= text.size()) return false;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    const bool overlong = (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
-    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    visit(cp);
-    i += extra + 1;
-  }
-  return true;
-}
-
-bool isValidUtf8(std::string_view text) {
-  return forEachCodePoint(text, [](char32_t) {});
-}
-
-// Decodes UTF-8; nullopt when the bytes are not well-formed UTF-8.
-std::optional<std::u32string> decodeUtf8(std::string_view text) {
-  std::u32string out;
-  if (!forEachCodePoint(text, [&](char32_t cp) { out.push_back(cp); })) return std::nullopt;
-  return out;
-}
 
 // Lower case for the letters of the five languages (Latin-1 and Latin Extended-A); others stay.
 char32_t lowerLetter(char32_t cp) {
@@ -210,6 +150,7 @@ class ContentChecker {
   }
 
   void checkLanguage(const std::string& lang, const std::vector<std::string>& pictureNames) {
+    taughtWords_.clear();
     checkLevel(lang, "preschoolData", kPreschoolCount, &pictureNames);
     const auto& counts = kGradeCounts.at(lang);
     for (std::size_t grade = 0; grade < kGradeEntries.size(); ++grade)
@@ -327,6 +268,7 @@ class ContentChecker {
       const std::vector<std::string> fields = splitAll((*lines)[i], ':');
       const std::string& word = fields[0];
       checkWordField(path, lineNumber, word);
+      noteTaughtWord(path, lineNumber, word);
       // A picture line may be a bare word (the preschool level speaks no sentence); every
       // other line is a word and its sentence.
       const bool bareWordAllowed = pictureNames != nullptr;
@@ -371,6 +313,7 @@ class ContentChecker {
       }
       const std::string& word = fields[0];
       checkWordField(path, lineNumber, word);
+      noteTaughtWord(path, lineNumber, word);
       if (fields[1].empty())
         report_.add(path, lineNumber, "empty definition");
       else if (hasEdgeBlank(decoded(fields[1])))
@@ -412,12 +355,36 @@ class ContentChecker {
       if (blank) addCapped(i + 1, "entry \"" + entry + "\" holds a blank");
       if (small) addCapped(i + 1, "entry \"" + entry + "\" is not in upper case");
     }
+    checkTaughtWordsKnown(*lines, addCapped);
     if (reported > kMaxReported)
       report_.add(path, 0, std::to_string(reported - kMaxReported) + " more problems not shown");
   }
 
+  // The list editor marks a word red when its capitals are not in the word list, so every word
+  // the app teaches (levels and definitions) must be there.
+  struct TaughtWord {
+    fs::path file;
+    std::size_t line;
+    std::string word;
+  };
+
+  void noteTaughtWord(const fs::path& file, std::size_t line, const std::string& word) {
+    if (!word.empty()) taughtWords_.push_back({file, line, word});
+  }
+
+  template <typename AddCapped>
+  void checkTaughtWordsKnown(const std::vector<std::string>& entries, AddCapped& addCapped) {
+    const std::unordered_set<std::string> known(entries.begin(), entries.end());
+    for (const TaughtWord& taught : taughtWords_)
+      if (!known.contains(toUpperText(taught.word)))
+        addCapped(0, "misses \"" + toUpperText(taught.word) + "\" (" +
+                         taught.file.filename().string() + ':' + std::to_string(taught.line) +
+                         "), the list editor would mark it unknown");
+  }
+
   fs::path assets_;
   Report& report_;
+  std::vector<TaughtWord> taughtWords_;
 };
 
 struct Options {
