@@ -6,6 +6,7 @@
 #include "core/ChildNames.hpp"
 #include "core/WordAssets.hpp"
 #include "core/choice.hpp"
+#include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
 #include "maths/tablesTestSelection.hpp"
 #include "platform/device/Analytics.hpp"
@@ -83,7 +84,8 @@ void login::resetAppState() {
   currentTeeth = currentHatIndex = currentHatMaterial = currentGlassesMaterial = 0;
   hatOn = glassesOn = false;
   choice::resetAppState();
-  spellingLists::markAllLevelsNotLoaded();
+  spellingLists::resetAppState();
+  customSpellingLists::resetAppState();
 }
 
 void login::getUserDefaults(PreferenceStore& store, Log& log) {

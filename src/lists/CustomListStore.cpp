@@ -1,0 +1,251 @@
+#include "lists/CustomListStore.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "core/ChildNames.hpp"
+#include "platform/audio/WavFile.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/prefs/ArrayPrefs.hpp"
+
+namespace quillby {
+namespace {
+
+constexpr std::string_view kNames = "customListNames";
+constexpr std::string_view kSampleNames = "sampleListNames";
+constexpr std::string_view kProgress = "correctCustomWords";
+
+bool hasControlCharacter(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7F) return true;
+    // U+0080 to U+009F, the second block of control characters.
+    if (byte == 0xC2 && i + 1 < text.size()) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      if (next >= 0x80 && next <= 0x9F) return true;
+    }
+  }
+  return false;
+}
+
+bool endsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+}  // namespace
+
+CustomListStore::CustomListStore(PreferenceStore& store, Log& log, std::filesystem::path dataFolder)
+    : store_(store), log_(log), dataFolder_(std::move(dataFolder)) {}
+
+bool CustomListStore::isSafeWord(std::string_view word) {
+  return word.find_first_of("/\\") == std::string_view::npos &&
+         word.find("..") == std::string_view::npos && !hasControlCharacter(word);
+}
+
+bool CustomListStore::isSafeListName(std::string_view name) {
+  return !name.empty() && isSafeWord(name) && name != kNames && name != kSampleNames &&
+         !endsWith(name, kProgress);
+}
+
+bool CustomListStore::refuseUnsafe(std::string_view list,
+                                   std::span<const std::string> words) const {
+  if (!isSafeListName(list)) {
+    log_.error(
+        "A list name was refused: it is empty, holds a path separator, \"..\" or a control "
+        "character, or is spelled like another stored key");
+    return true;
+  }
+  for (const std::string& word : words)
+    if (!isSafeWord(word)) {
+      log_.error(
+          "A word of a list was refused: it holds a path separator, \"..\" or a control "
+          "character");
+      return true;
+    }
+  return false;
+}
+
+std::vector<std::string> CustomListStore::listNames(const std::string& child) const {
+  return ArrayPrefs(store_, log_).getStringArray(child + std::string(kNames));
+}
+
+bool CustomListStore::saveListNames(const std::string& child, std::span<const std::string> names) {
+  for (const std::string& name : names)
+    if (refuseUnsafe(name, {})) return false;
+  return ArrayPrefs(store_, log_).setStringArray(child + std::string(kNames), names);
+}
+
+std::vector<std::string> CustomListStore::sampleListNames(const std::string& child) const {
+  return ArrayPrefs(store_, log_).getStringArray(child + std::string(kSampleNames));
+}
+
+bool CustomListStore::saveSampleListNames(const std::string& child,
+                                          std::span<const std::string> names) {
+  for (const std::string& name : names)
+    if (refuseUnsafe(name, {})) return false;
+  return ArrayPrefs(store_, log_).setStringArray(child + std::string(kSampleNames), names);
+}
+
+bool CustomListStore::hasList(const std::string& child, std::string_view name) const {
+  const auto names = listNames(child);
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::vector<std::string> CustomListStore::record(const std::string& child,
+                                                 const std::string& list) const {
+  return ArrayPrefs(store_, log_).getStringArray(child + list);
+}
+
+bool CustomListStore::saveRecord(const std::string& child, std::span<const std::string> record) {
+  if (record.empty()) {
+    log_.error("A list record without its name was not saved");
+    return false;
+  }
+  if (refuseUnsafe(record.front(), record.subspan(1))) return false;
+  return ArrayPrefs(store_, log_).setStringArray(child + record.front(), record);
+}
+
+std::vector<std::string> CustomListStore::wordsOf(std::span<const std::string> record) {
+  if (record.size() < 2) return {};
+  return {record.begin() + 1, record.end()};
+}
+
+std::vector<std::string> CustomListStore::correctWords(const std::string& child,
+                                                       const std::string& list) const {
+  return ArrayPrefs(store_, log_).getStringArray(child + list + std::string(kProgress));
+}
+
+bool CustomListStore::saveCorrectWords(const std::string& child, const std::string& list,
+                                       std::span<const std::string> words) {
+  if (refuseUnsafe(list, words)) return false;
+  return ArrayPrefs(store_, log_).setStringArray(child + list + std::string(kProgress), words);
+}
+
+CustomListStore::Result CustomListStore::createList(const std::string& child,
+                                                    const std::string& list,
+                                                    std::span<const std::string> words,
+                                                    Origin origin) {
+  if (refuseUnsafe(list, words)) return Result::Refused;
+  std::vector<std::string> names = listNames(child);
+  if (std::find(names.begin(), names.end(), list) != names.end()) return Result::NameTaken;
+  std::vector<std::string> record{list};
+  record.insert(record.end(), words.begin(), words.end());
+  // The record is saved first: a record too long to store leaves no name without its words.
+  if (!saveRecord(child, record)) return Result::Refused;
+  names.push_back(list);
+  if (!saveListNames(child, names)) return Result::Refused;
+  if (origin != Origin::Typed) saveCorrectWords(child, list, {});
+  if (origin == Origin::Sample) {
+    std::vector<std::string> marks = sampleListNames(child);
+    marks.push_back(list);
+    saveSampleListNames(child, marks);
+  }
+  return Result::Done;
+}
+
+bool CustomListStore::replaceWords(const std::string& child, const std::string& list,
+                                   std::span<const std::string> words, Progress progress) {
+  std::vector<std::string> record{list};
+  record.insert(record.end(), words.begin(), words.end());
+  if (!saveRecord(child, record)) return false;
+  return progress == Progress::Keep || saveCorrectWords(child, list, {});
+}
+
+bool CustomListStore::deleteList(const std::string& child, const std::string& list, Marks marks) {
+  std::vector<std::string> names = listNames(child);
+  std::erase(names, list);
+  std::vector<std::string> samples = sampleListNames(child);
+  if (marks == Marks::Remove) std::erase(samples, list);
+  // The remaining names were accepted when they were stored; they are written back as they are.
+  ArrayPrefs prefs(store_, log_);
+  const bool saved = prefs.setStringArray(child + std::string(kNames), names) &&
+                     prefs.setStringArray(child + std::string(kSampleNames), samples);
+  const std::vector<std::string> none;
+  return prefs.setStringArray(child + list + std::string(kProgress), none) && saved;
+}
+
+CustomListStore::Result CustomListStore::copyList(const std::string& fromChild,
+                                                  const std::string& toChild,
+                                                  const std::string& list) {
+  const std::vector<std::string> copied = record(fromChild, list);
+  if (refuseUnsafe(list, wordsOf(copied))) return Result::Refused;
+  std::vector<std::string> names = listNames(toChild);
+  if (std::find(names.begin(), names.end(), list) != names.end()) return Result::NameTaken;
+  names.push_back(list);
+  if (!saveListNames(toChild, names)) return Result::Refused;
+  if (!copied.empty() && !saveRecord(toChild, copied)) return Result::Refused;
+  for (const std::string& word : wordsOf(copied)) {
+    copyRecording(wordRecordingPath(fromChild, list, word), wordRecordingPath(toChild, list, word));
+    copyRecording(sentenceRecordingPath(fromChild, list, word),
+                  sentenceRecordingPath(toChild, list, word));
+  }
+  return Result::Done;
+}
+
+void CustomListStore::copyRecording(const std::optional<std::filesystem::path>& from,
+                                    const std::optional<std::filesystem::path>& to) const {
+  std::error_code error;
+  if (!from || !to || !std::filesystem::exists(*from, error)) return;
+  // Read and written again as audio, so the copy is a clean 16-bit file at the same rate.
+  if (const auto clip = loadWav(*from, log_)) saveWav(*to, *clip, log_);
+}
+
+std::optional<std::filesystem::path> CustomListStore::childFolder(const std::string& child) const {
+  if (!isSafeChildName(child)) return std::nullopt;
+  return dataFolder_ / child;
+}
+
+std::optional<std::filesystem::path> CustomListStore::recordingPath(const std::string& child,
+                                                                    const std::string& list,
+                                                                    const std::string& word,
+                                                                    std::string_view suffix) const {
+  const auto folder = childFolder(child);
+  if (!folder || !isSafeListName(list) || !isSafeWord(word)) return std::nullopt;
+  return *folder / (list + word + std::string(suffix));
+}
+
+std::optional<std::filesystem::path> CustomListStore::wordRecordingPath(
+    const std::string& child, const std::string& list, const std::string& word) const {
+  return recordingPath(child, list, word, "wordAudio.wav");
+}
+
+std::optional<std::filesystem::path> CustomListStore::sentenceRecordingPath(
+    const std::string& child, const std::string& list, const std::string& word) const {
+  return recordingPath(child, list, word, "sentenceAudio.wav");
+}
+
+std::optional<std::filesystem::path> CustomListStore::sentencesFilePath(
+    const std::string& child, const std::string& list) const {
+  if (!isSafeChildName(child) || !isSafeListName(list)) return std::nullopt;
+  return dataFolder_ / (child + list + "sentences.txt");
+}
+
+std::vector<std::string> CustomListStore::sentences(const std::string& child,
+                                                    const std::string& list) const {
+  const auto path = sentencesFilePath(child, list);
+  if (!path) return {};
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  const std::string text = buffer.str();
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
+std::string customListLabel(std::string_view list, int percent, std::string_view completedText) {
+  return std::string(list) + "\n " + std::to_string(percent) + std::string(completedText);
+}
+
+}  // namespace quillby

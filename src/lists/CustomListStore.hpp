@@ -1,0 +1,111 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillby {
+
+class Log;
+class PreferenceStore;
+
+// A child's custom word lists as they are kept: every key is the child's name followed, with no
+// separator, by the rest, and every value is a string array in the array-preference form.
+//
+//   child + "customListNames"                    the list names, in the order of creation
+//   child + "sampleListNames"                    the names of the lists imported from the samples
+//   child + list                                 the record: element 0 the name, then the words
+//   child + list + "correctCustomWords"          the words spelled right (custom progress)
+//
+// Files of a list: the recordings list + word + "wordAudio.wav" / "sentenceAudio.wav" in the child
+// folder (data folder / child), and the sentences file child + list + "sentences.txt" in the data
+// folder itself.
+//
+// Names and words become keys and file names, so they are refused where they enter the store:
+// every writer below returns false (or Refused) and logs when a list name or a word holds a "/" or
+// "\", "..", or a control character, when a list name is empty, and when a list name would land on
+// another of the store's keys ("customListNames", "sampleListNames", or a name ending in
+// "correctCustomWords", which is another list's progress key). The path functions give no path
+// for such names or for a child name that is not a plain folder name. Readers take any name, so
+// that what an earlier install stored stays readable. Well-formed names keep the keys above
+// exactly. Names and words are compared exactly: "Cat" and "cat" are different lists.
+class CustomListStore final {
+ public:
+  enum class Origin { Typed, Scanned, Sample };
+  enum class Marks { Remove, Keep };
+  enum class Progress { Clear, Keep };
+  enum class Result { Done, NameTaken, Refused };
+
+  CustomListStore(PreferenceStore& store, Log& log, std::filesystem::path dataFolder);
+
+  static bool isSafeListName(std::string_view name);
+  static bool isSafeWord(std::string_view word);
+
+  // Names and sample marks. A missing or unreadable key reads as no names.
+  std::vector<std::string> listNames(const std::string& child) const;
+  bool saveListNames(const std::string& child, std::span<const std::string> names);
+  std::vector<std::string> sampleListNames(const std::string& child) const;
+  bool saveSampleListNames(const std::string& child, std::span<const std::string> names);
+  bool hasList(const std::string& child, std::string_view name) const;
+
+  // The record (element 0 the name) and its words; a missing record has no words.
+  std::vector<std::string> record(const std::string& child, const std::string& list) const;
+  // Stores `record` as it is, under child + record[0].
+  bool saveRecord(const std::string& child, std::span<const std::string> record);
+  static std::vector<std::string> wordsOf(std::span<const std::string> record);
+
+  // Custom progress.
+  std::vector<std::string> correctWords(const std::string& child, const std::string& list) const;
+  bool saveCorrectWords(const std::string& child, const std::string& list,
+                        std::span<const std::string> words);
+
+  // Creating a list: refuses a name the child already has; appends the name, saves the names and
+  // the record; a scanned or sample list also gets an empty progress key, a sample list its mark.
+  Result createList(const std::string& child, const std::string& list,
+                    std::span<const std::string> words, Origin origin);
+  // Changing the words of a list: saves the new record and, unless kept, empties the progress.
+  bool replaceWords(const std::string& child, const std::string& list,
+                    std::span<const std::string> words, Progress progress);
+  // Deleting a list: removes its name (and, unless kept, its sample mark), saves both arrays and
+  // an empty progress key. The record, recordings and sentences file stay.
+  bool deleteList(const std::string& child, const std::string& list, Marks marks = Marks::Remove);
+  // Copying a list to another child: the name and the record as they are (no progress, no mark),
+  // and each word and sentence recording that exists, rewritten into the target's folder.
+  Result copyList(const std::string& fromChild, const std::string& toChild,
+                  const std::string& list);
+
+  // Files; nullopt when a name could change where the path points.
+  std::optional<std::filesystem::path> childFolder(const std::string& child) const;
+  std::optional<std::filesystem::path> wordRecordingPath(const std::string& child,
+                                                         const std::string& list,
+                                                         const std::string& word) const;
+  std::optional<std::filesystem::path> sentenceRecordingPath(const std::string& child,
+                                                             const std::string& list,
+                                                             const std::string& word) const;
+  std::optional<std::filesystem::path> sentencesFilePath(const std::string& child,
+                                                         const std::string& list) const;
+  // The sentences file's lines (ended by a line feed, a carriage return or both); line k is the
+  // sentence of word k + 1 of the record. A missing file has no lines.
+  std::vector<std::string> sentences(const std::string& child, const std::string& list) const;
+
+ private:
+  bool refuseUnsafe(std::string_view list, std::span<const std::string> words) const;
+  std::optional<std::filesystem::path> recordingPath(const std::string& child,
+                                                     const std::string& list,
+                                                     const std::string& word,
+                                                     std::string_view suffix) const;
+  void copyRecording(const std::optional<std::filesystem::path>& from,
+                     const std::optional<std::filesystem::path>& to) const;
+
+  PreferenceStore& store_;
+  Log& log_;
+  std::filesystem::path dataFolder_;
+};
+
+// The row label: the name, "\n ", the percent and the "% Completed" text.
+std::string customListLabel(std::string_view list, int percent, std::string_view completedText);
+
+}  // namespace quillby

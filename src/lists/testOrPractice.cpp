@@ -1,0 +1,179 @@
+#include "lists/testOrPractice.hpp"
+
+#include <string>
+
+#include "core/choice.hpp"
+#include "core/login.hpp"
+#include "lists/ProvidedLevels.hpp"
+#include "lists/spellingLists.hpp"
+#include "platform/device/Analytics.hpp"
+#include "platform/device/DeviceActions.hpp"
+#include "platform/device/Settings.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Text.hpp"
+#include "platform/localization/Localization.hpp"
+#include "platform/prefs/PreferenceStore.hpp"
+#include "platform/text/UriEscape.hpp"
+#include "spelling/gameSelected.hpp"
+
+namespace quillby {
+namespace {
+
+constexpr int kPetCount = 10;
+constexpr int kPlainTest = 10;
+constexpr int kPresetCharacters = 6;
+
+// Addresses of the maker's pages; they are settings, not part of the code.
+constexpr const char* kArticleSetting = "articleUrl";
+constexpr const char* kPrivacySetting = "privacyUrl";
+constexpr const char* kTermsSetting = "termsUrl";
+constexpr const char* kSupportSetting = "supportAddress";
+constexpr const char* kStoreSetting = "storeUrl";
+
+}  // namespace
+
+testOrPractice::testOrPractice() {
+  handle("TestMe", &testOrPractice::TestMe);
+  handle("gamesSelected", &testOrPractice::gamesSelected);
+  handle("addCustomList", &testOrPractice::addCustomList);
+  handle("backClicked", &testOrPractice::backClicked);
+  handle("returnToLogin", &testOrPractice::returnToLogin);
+  handle("gotoAvatarStore", &testOrPractice::gotoAvatarStore);
+  handle("closeFinisAlert", &testOrPractice::closeFinisAlert);
+  handle("goToLink", &testOrPractice::goToLink);
+  handle("showWordsFromOurUsers", &testOrPractice::showWordsFromOurUsers);
+  handle("closeWordsFromOurUsers", &testOrPractice::closeWordsFromOurUsers);
+  handle("gotToPrivacy", &testOrPractice::gotToPrivacy);
+  handle("gotToEULA", &testOrPractice::gotToEULA);
+  handle("sendFeedback", &testOrPractice::sendFeedback);
+  handle("rateAppClicked", &testOrPractice::rateAppClicked);
+}
+
+void testOrPractice::start() {
+  services().analytics->logEvent("select_content", {{"content", "testorpractice"}});
+  showPet();
+  component<Text>("currentUser").setText(login::selectedChild);
+  login::coinsCounter = services().prefs->getInt(login::selectedChild + "coins", 0);
+  component<Text>("coins").setText(std::to_string(login::coinsCounter));
+  object("muteImage").setActive(login::soundsAreMuted);
+  object("finishedListalert").setActive(false);
+  object("wordsFromOurUsers").setActive(false);
+  login::defaultcharacterloaded = false;
+  // Until the avatar loader dresses the avatar, the child's preset character stands in for it.
+  if (login::defaultAvatarNumber >= 0 && login::defaultAvatarNumber < kPresetCharacters)
+    component<Image>("avatarPicture").sprite =
+        "art/lobby/character" + std::to_string(login::defaultAvatarNumber) + ".svg";
+}
+
+void testOrPractice::showPet() {
+  GameObject& holder = object("pet");
+  // 10 is "no pet"; any other value outside the ten pets shows none either.
+  const bool hasPet = login::petsCounter >= 0 && login::petsCounter < kPetCount;
+  holder.setActive(hasPet);
+  for (int i = 0; i < kPetCount; ++i)
+    object("pets" + std::to_string(i)).setActive(hasPet && i == login::petsCounter);
+}
+
+void testOrPractice::update() {
+  if (login::defaultcharacterloaded) return;
+  // The avatar loader lives on the avatar object when the character art provides it.
+  for (Behaviour* behaviour : behavioursUnder(object("avatarButton")))
+    if (const Handler* load = behaviour->handler("getdefaultCharacter")) {
+      (*load)(HandlerArgument{});
+      return;
+    }
+}
+
+void testOrPractice::TestMe() {
+  gameSelected::gameNumber = kPlainTest;
+  login::playingAGame = false;
+  if (choice::testSelected == "provided") {
+    if (providedLevelFinished(spellingLists::currentCorrectProvidedWords.size(),
+                              spellingLists::currentProvidedSpellingList.size()))
+      return showFinishedAlert();
+    services().analytics->logEvent("select_content", {{"content", "testing_spelling"}});
+  }
+  scene().loadScene("spellingTest");
+}
+
+void testOrPractice::showFinishedAlert() {
+  object("finishedListalert").setActive(true);
+  const bool english = login::languageSet == "English";
+  object("congratulationsDancing").setActive(english);
+  object("congratulations").setActive(!english);
+  object("linkButton").setActive(english);
+}
+
+void testOrPractice::gamesSelected() {
+  login::playingAGame = true;
+  services().analytics->logEvent("select_content", {{"content", "playing_spelling_games"}});
+  scene().loadScene("spellingGames");
+}
+
+void testOrPractice::addCustomList() {
+  choice::testSelected = "custom";
+  scene().loadScene("customSpellingLists");
+}
+
+void testOrPractice::backClicked() {
+  if (choice::testSelected == "provided") scene().loadScene("spellingLists");
+  if (choice::testSelected == "custom") scene().loadScene("customSpellingLists");
+}
+
+void testOrPractice::returnToLogin() {
+  login::playingAGame = false;
+  scene().loadScene("login");
+}
+
+void testOrPractice::gotoAvatarStore() {
+  login::previousScene = scene().name();
+  scene().loadScene("avatarStore");
+}
+
+void testOrPractice::closeFinisAlert() {
+  object("finishedListalert").setActive(false);
+}
+
+void testOrPractice::showWordsFromOurUsers() {
+  object("wordsFromOurUsers").setActive(true);
+}
+
+void testOrPractice::closeWordsFromOurUsers() {
+  object("wordsFromOurUsers").setActive(false);
+}
+
+void testOrPractice::openSettingAddress(const char* setting) {
+  const std::string address = services().settings->get(setting);
+  if (address.empty()) {
+    services().log->info(std::string("No address is set for ") + setting);
+    return;
+  }
+  services().device->openUrl(address);
+}
+
+void testOrPractice::goToLink() {
+  openSettingAddress(kArticleSetting);
+}
+void testOrPractice::gotToPrivacy() {
+  openSettingAddress(kPrivacySetting);
+}
+void testOrPractice::gotToEULA() {
+  openSettingAddress(kTermsSetting);
+}
+void testOrPractice::rateAppClicked() {
+  openSettingAddress(kStoreSetting);
+}
+
+void testOrPractice::sendFeedback() {
+  const std::string address = services().settings->get(kSupportSetting);
+  if (address.empty()) {
+    services().log->info(std::string("No address is set for ") + kSupportSetting);
+    return;
+  }
+  const std::string subject = services().localization->text("Scripts", "Spelling Android Feedback");
+  // The address is a setting the maker gives; only the translated subject needs escaping.
+  services().device->openUrl("mailto:" + address + "?subject=" + escapeUriComponent(subject));
+}
+
+}  // namespace quillby

@@ -1,0 +1,199 @@
+#include "lists/CustomListStore.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/audio/WavFile.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/prefs/ArrayPrefs.hpp"
+#include "platform/prefs/SqlitePreferenceStore.hpp"
+#include "support/TempFolder.hpp"
+
+namespace quillby {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class CustomLists : public ::testing::Test {
+ protected:
+  void SetUp() override { log.startCapture(); }
+  Strings stored(const std::string& key) { return prefs.getStringArray(key); }
+  bool hasKey(const std::string& key) { return store.hasKey(key); }
+  void record(const std::string& file) {
+    saveWav(file, AudioClip("clip", 1, 16000, std::vector<float>(160, 0.25f)), log);
+  }
+
+  TempFolder folder;
+  Log log;
+  SqlitePreferenceStore store{folder / "preferences.sqlite", log};
+  ArrayPrefs prefs{store, log};
+  CustomListStore lists{store, log, folder.path()};
+};
+
+TEST_F(CustomLists, EachWayOfCreatingAListWritesItsKeysExactly) {
+  struct Case {
+    CustomListStore::Origin origin;
+    const char* list;
+    bool emptyProgress, sampleMark;
+  };
+  const Case cases[] = {{CustomListStore::Origin::Typed, "Week 1", false, false},
+                        {CustomListStore::Origin::Scanned, "Scan|ned", true, false},
+                        {CustomListStore::Origin::Sample, "Animals", true, true}};
+  Strings names;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    const Strings words{"cat", "ice cream", "Zoë"};
+    ASSERT_EQ(lists.createList("Maya", c.list, words, c.origin), CustomListStore::Result::Done);
+    names.push_back(c.list);
+    EXPECT_EQ(stored("MayacustomListNames"), names);
+    EXPECT_EQ(stored(std::string("Maya") + c.list), (Strings{c.list, "cat", "ice cream", "Zoë"}));
+    EXPECT_EQ(hasKey(std::string("Maya") + c.list + "correctCustomWords"), c.emptyProgress);
+    const Strings marks = lists.sampleListNames("Maya");
+    EXPECT_EQ(std::find(marks.begin(), marks.end(), c.list) != marks.end(), c.sampleMark);
+    EXPECT_EQ(lists.record("Maya", c.list).size(), 4u);
+    EXPECT_EQ(CustomListStore::wordsOf(lists.record("Maya", c.list)), words);
+  }
+  EXPECT_EQ(stored("MayasampleListNames"), Strings{"Animals"});
+}
+
+TEST_F(CustomLists, NamesAreUniqueByExactComparison) {
+  ASSERT_EQ(lists.createList("Maya", "Cat", Strings{"a"}, CustomListStore::Origin::Typed),
+            CustomListStore::Result::Done);
+  EXPECT_EQ(lists.createList("Maya", "Cat", Strings{"b"}, CustomListStore::Origin::Typed),
+            CustomListStore::Result::NameTaken);
+  EXPECT_EQ(lists.record("Maya", "Cat"), (Strings{"Cat", "a"})) << "the first list is untouched";
+  EXPECT_EQ(lists.createList("Maya", "cat", Strings{"b"}, CustomListStore::Origin::Typed),
+            CustomListStore::Result::Done);
+  EXPECT_EQ(lists.listNames("Maya"), (Strings{"Cat", "cat"}));
+  EXPECT_TRUE(lists.hasList("Maya", "cat"));
+  EXPECT_FALSE(lists.hasList("Leo", "cat"));
+}
+
+TEST_F(CustomLists, NamesAndWordsThatCouldEscapeTheirFilesAreRefused) {
+  const std::string refusedNames[] = {"",
+                                      "../Leo",
+                                      "a/b",
+                                      "a\\b",
+                                      "..",
+                                      "tab\there",
+                                      "new\nline",
+                                      "bell\x07",
+                                      "del\x7f",
+                                      "c1\xc2\x85",
+                                      "customListNames",
+                                      "sampleListNames",
+                                      "WeekcorrectCustomWords"};
+  for (const std::string& name : refusedNames) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(CustomListStore::isSafeListName(name));
+    EXPECT_EQ(lists.createList("Maya", name, Strings{"cat"}, CustomListStore::Origin::Typed),
+              CustomListStore::Result::Refused);
+    EXPECT_FALSE(lists.wordRecordingPath("Maya", name, "cat").has_value());
+  }
+  const std::string refusedWords[] = {"../../etc", "a/b", "a\\b", "wait..", "line\r"};
+  for (const std::string& word : refusedWords) {
+    SCOPED_TRACE(word);
+    EXPECT_EQ(
+        lists.createList("Maya", "Week", Strings{"dog", word}, CustomListStore::Origin::Typed),
+        CustomListStore::Result::Refused);
+    EXPECT_FALSE(lists.sentenceRecordingPath("Maya", "Week", word).has_value());
+  }
+  EXPECT_FALSE(store.hasKey("MayacustomListNames")) << "nothing refused reached the store";
+  EXPECT_FALSE(store.hasKey("MayaWeek"));
+  EXPECT_TRUE(log.capturedContains(LogLevel::Error, "list name was refused"));
+  EXPECT_TRUE(log.capturedContains(LogLevel::Error, "word of a list was refused"));
+  // A child name that is not a plain folder name gives no file paths either.
+  EXPECT_FALSE(lists.childFolder("..").has_value());
+  EXPECT_FALSE(lists.sentencesFilePath("a/b", "Week").has_value());
+  // Ordinary punctuation stays allowed.
+  EXPECT_TRUE(CustomListStore::isSafeListName("Week 3: the -ough words!"));
+  EXPECT_TRUE(CustomListStore::isSafeWord("don't"));
+  EXPECT_TRUE(CustomListStore::isSafeWord("a|b"));
+}
+
+TEST_F(CustomLists, ATooLongWordLeavesNoNameWithoutARecord) {
+  const std::string longWord(256, 'a');
+  EXPECT_EQ(
+      lists.createList("Maya", "Long", Strings{"ok", longWord}, CustomListStore::Origin::Typed),
+      CustomListStore::Result::Refused);
+  EXPECT_TRUE(lists.listNames("Maya").empty());
+  EXPECT_FALSE(store.hasKey("MayaLong"));
+}
+
+TEST_F(CustomLists, ChangingWordsResetsOrKeepsTheProgress) {
+  lists.createList("Maya", "Week", Strings{"cat", "dog"}, CustomListStore::Origin::Typed);
+  lists.saveCorrectWords("Maya", "Week", Strings{"dog"});
+  EXPECT_EQ(stored("MayaWeekcorrectCustomWords"), Strings{"dog"});
+  ASSERT_TRUE(
+      lists.replaceWords("Maya", "Week", Strings{"cat", "dogs"}, CustomListStore::Progress::Keep));
+  EXPECT_EQ(lists.record("Maya", "Week"), (Strings{"Week", "cat", "dogs"}));
+  EXPECT_EQ(lists.correctWords("Maya", "Week"), Strings{"dog"});
+  ASSERT_TRUE(lists.replaceWords("Maya", "Week", Strings{"cat"}, CustomListStore::Progress::Clear));
+  EXPECT_TRUE(lists.correctWords("Maya", "Week").empty());
+  EXPECT_TRUE(store.hasKey("MayaWeekcorrectCustomWords"));
+}
+
+TEST_F(CustomLists, DeletingKeepsTheRecordButEmptiesProgressAndAMatchingNameStartsAfresh) {
+  lists.createList("Maya", "One", Strings{"a"}, CustomListStore::Origin::Typed);
+  lists.createList("Maya", "Two", Strings{"b"}, CustomListStore::Origin::Sample);
+  lists.createList("Maya", "Three", Strings{"c"}, CustomListStore::Origin::Sample);
+  lists.saveCorrectWords("Maya", "Two", Strings{"b"});
+  ASSERT_TRUE(lists.deleteList("Maya", "Two"));
+  EXPECT_EQ(lists.listNames("Maya"), (Strings{"One", "Three"}));
+  EXPECT_EQ(lists.sampleListNames("Maya"), Strings{"Three"});
+  EXPECT_TRUE(lists.correctWords("Maya", "Two").empty());
+  EXPECT_EQ(lists.record("Maya", "Two"), (Strings{"Two", "b"})) << "the record stays";
+
+  // The list editor's deletion of the last word leaves the sample marks alone.
+  ASSERT_TRUE(lists.deleteList("Maya", "Three", CustomListStore::Marks::Keep));
+  EXPECT_EQ(lists.sampleListNames("Maya"), Strings{"Three"});
+
+  ASSERT_EQ(lists.createList("Maya", "Two", Strings{"x", "y"}, CustomListStore::Origin::Typed),
+            CustomListStore::Result::Done);
+  EXPECT_EQ(lists.record("Maya", "Two"), (Strings{"Two", "x", "y"}));
+  EXPECT_TRUE(lists.correctWords("Maya", "Two").empty());
+}
+
+TEST_F(CustomLists, CopyingGivesTheTargetTheListAndItsRecordingsButNoProgress) {
+  const Strings words{"cat", "dog", "sun", "hat", "pen"};
+  lists.createList("Maya", "Week", words, CustomListStore::Origin::Typed);
+  lists.saveCorrectWords("Maya", "Week", Strings{"cat"});
+  for (const std::string& word : words) {
+    record(lists.wordRecordingPath("Maya", "Week", word)->string());
+    record(lists.sentenceRecordingPath("Maya", "Week", word)->string());
+  }
+  lists.createList("Leo", "Mine", Strings{"a"}, CustomListStore::Origin::Typed);
+
+  ASSERT_EQ(lists.copyList("Maya", "Leo", "Week"), CustomListStore::Result::Done);
+  EXPECT_EQ(lists.listNames("Leo"), (Strings{"Mine", "Week"}));
+  EXPECT_EQ(lists.record("Leo", "Week"), (Strings{"Week", "cat", "dog", "sun", "hat", "pen"}));
+  EXPECT_FALSE(store.hasKey("LeoWeekcorrectCustomWords"));
+  EXPECT_TRUE(lists.sampleListNames("Leo").empty());
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "Leo")) {
+    ++files;
+    const auto copy = loadWav(entry.path(), log);
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_EQ(copy->frequency(), 16000);
+    EXPECT_EQ(copy->frames(), 160u);
+  }
+  EXPECT_EQ(files, 10);
+  EXPECT_TRUE(std::filesystem::exists(folder / "Leo" / "WeekcatwordAudio.wav"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "Leo" / "WeekpensentenceAudio.wav"));
+
+  EXPECT_EQ(lists.copyList("Maya", "Leo", "Week"), CustomListStore::Result::NameTaken);
+}
+
+TEST_F(CustomLists, TheSentencesFileIsReadLineByLineWhateverTheLineEnds) {
+  const auto path = lists.sentencesFilePath("Maya", "Animals");
+  ASSERT_TRUE(path.has_value());
+  EXPECT_EQ(*path, folder / "MayaAnimalssentences.txt");
+  EXPECT_TRUE(lists.sentences("Maya", "Animals").empty()) << "no file yet";
+  std::ofstream(*path, std::ios::binary) << "The cat naps.\r\nA dog barks.\rThe sun is hot.\n\nEnd";
+  EXPECT_EQ(lists.sentences("Maya", "Animals"),
+            (Strings{"The cat naps.", "A dog barks.", "The sun is hot.", "", "End"}));
+}
+
+}  // namespace
+}  // namespace quillby
