@@ -32,7 +32,7 @@
 #include "platform/engine/SceneLoader.hpp"
 #include "platform/localization/Locales.hpp"
 #include "platform/localization/Localization.hpp"
-#include "platform/net/HttpClient.hpp"
+#include "platform/net/CurlHttpClient.hpp"
 #include "platform/prefs/SqlitePreferenceStore.hpp"
 #include "platform/speech/EspeakVoice.hpp"
 
@@ -164,7 +164,7 @@ int run(const Options& options) {
   if (headless || !connectMixer(mixer, speakers)) connectMixer(mixer, silentOutput);
   SdlMicrophone microphone(log);
   EspeakVoice voice(mixer, log);
-  OfflineHttpClient http;
+  CurlHttpClient http(log);
   DesktopDeviceActions device(log);
   LocalAnalytics analytics(dataFolder / "analytics.jsonl", *clock, log);
   EmbeddedHostedServices hostedServices;

@@ -2,11 +2,20 @@
 
 #include <string>
 
+#include "platform/engine/Behaviour.hpp"
+
 namespace quillby {
 
-// The hub. Its app-state fields are shared by every screen; the hub screen itself builds on them.
-class choice {
+class Text;
+class InputField;
+
+// The hub: the selected child's main menu. It shows the child's name, coins, avatar and pet, runs
+// the daily streak once a day per child (counting 50 coins into the purse when the child also came
+// the day before), and leads to the lists, the maths menu, the avatar store, back to the profiles
+// and, behind the parental gate, to sharing, rating and the maker's other apps.
+class choice final : public Behaviour {
  public:
+  // App state shared by every screen.
   static inline std::string testSelected;
   static inline int challengeLevel = 0;
   static inline int consecutiveDays = 0;
@@ -18,6 +27,84 @@ class choice {
     consecutiveDays = 0;
     microphoneRequestAsked = false;
   }
+
+  // Coins a continued streak pays, one per frame.
+  static constexpr int kStreakCoins = 50;
+
+  choice();
+  void start() override;
+  void update() override;
+  void onDestroy() override;
+
+  // Lists, maths, avatar store, profiles.
+  void TestSelected(GameObject& button);
+  void TimesTablesTestSelected();
+  void gotoAvatarStore();
+  void returnToLogin();
+
+  // The streak alert.
+  void closeReturnToLearn();
+  void RequestReview();
+
+  // Sharing, other apps, rating and links.
+  void checkWithParentsToShare();
+  void sendEmail();
+  void closeAlert();
+  void sendFeedback();
+  void displaySkerrowAlert();
+  void goToSkerrow();
+  void goToLumbrix();
+  void cancelClicked();
+  void reviewApp();
+  void rateAppClicked();
+  void closeRateAlert();
+  void gotToPrivacy();
+  void gotToEULA();
+  void showWordsFromOurUsers();
+  void closeWordsFromOurUsers();
+
+  // The on-screen keyboard of the text field "userName".
+  void spaceClicked();
+  void backspaceClicked();
+
+  // Fields of the hub screen.
+  Behaviour* avatarbutton() const { return avatarbutton_; }
+  void setAvatarbutton(Behaviour* avatar) { avatarbutton_ = avatar; }
+  bool gettingStreakCoins() const { return gettingStreakCoins_; }
+  void setGettingStreakCoins(bool value) { gettingStreakCoins_ = value; }
+  bool checkingDates() const { return checkingDates_; }
+  void setCheckingDates(bool value) { checkingDates_ = value; }
+  int lastChecked() const { return lastChecked_; }
+  void setLastChecked(int day) { lastChecked_ = day; }
+  bool viewingresults() const { return viewingresults_; }
+  void setViewingresults(bool value) { viewingresults_ = value; }
+  int coinCounter() const { return coinCounter_; }
+
+ private:
+  std::string childKey(std::string_view suffix) const;
+  int today() const;
+  void showPet();
+  void labelRateButton();
+  void loadAvatar();
+  void checkStreak();
+  void countUpStep();
+  void showPurse();
+  void playEffect(std::string_view clipObject);
+  void openLink(const std::string& url, std::string_view what);
+  void guard(GameObject& panel);
+  GameObject& inside(std::string_view panel, std::string_view name) const;
+  void setLabel(std::string_view panel, std::string_view labelObject, std::string text);
+
+  Behaviour* avatarbutton_ = nullptr;
+  bool gettingStreakCoins_ = false;
+  bool checkingDates_ = false;
+  int lastChecked_ = 0;
+  bool viewingresults_ = false;
+  int coinCounter_ = 0;
+  // The purse the running count-up ends on; it is saved before the count-up starts.
+  int streakPurse_ = 0;
+  Text* coins_ = nullptr;
+  InputField* userName_ = nullptr;
 };
 
 }  // namespace quillby

@@ -3,9 +3,11 @@
 #include <array>
 #include <filesystem>
 
+#include "core/AudioScript.hpp"
 #include "core/ChildNames.hpp"
 #include "core/WordAssets.hpp"
 #include "core/choice.hpp"
+#include "core/parentalGate.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
 #include "maths/tablesTestSelection.hpp"
@@ -24,6 +26,7 @@
 #include "platform/speech/DeviceVoice.hpp"
 #include "platform/text/CaseMapping.hpp"
 #include "spelling/gameSelected.hpp"
+#include "spelling/spellingTest.hpp"
 
 namespace quillby {
 namespace {
@@ -86,6 +89,9 @@ void login::resetAppState() {
   choice::resetAppState();
   spellingLists::resetAppState();
   customSpellingLists::resetAppState();
+  spellingTest::resetAppState();
+  gameSelected::resetAppState();
+  parentalGate::resetAppState();
 }
 
 void login::getUserDefaults(PreferenceStore& store, Log& log) {
@@ -142,6 +148,7 @@ void login::start() {
   // 1. The demo character of the onboarding pages; its outfit comes with the character art.
   // 2. The global keys.
   getUserDefaults(*services().prefs, *services().log);
+  AudioScript::applySavedVolume(*services().prefs, *services().mixer);
   // 3. A stored locale the app does not offer becomes US English before anything uses it.
   if (LocaleTable::find(localeVal) == nullptr) {
     localeVal = "en_US";

@@ -1,7 +1,10 @@
 #include "platform/engine/BehaviourRegistry.hpp"
+#include "spelling/spellingTest.hpp"
 
 namespace quillby {
 
-void registerSpellingBehaviours(BehaviourRegistry& registry) {}
+void registerSpellingBehaviours(BehaviourRegistry& registry) {
+  registry.add<spellingTest>("spellingTest");
+}
 
 }  // namespace quillby

@@ -6,8 +6,8 @@
 
 #include "core/choice.hpp"
 #include "lists/spellingLists.hpp"
-#include "platform/localization/Locales.hpp"
 #include "platform/engine/Image.hpp"
+#include "platform/localization/Locales.hpp"
 #include "spelling/gameSelected.hpp"
 #include "support/ScreenFixture.hpp"
 
@@ -21,11 +21,16 @@ class ProfileScreen : public ::testing::Test {
     screen.arrayPrefs().setBool("firstOpen", false);
     screen.load("login");
   }
+  // Adds a child through the field and the lobby, which leads on to the hub; then back to the
+  // profile screen, as the hub's change-user button does.
   void addChild(const std::string& name, int slot, const char* character = "character0") {
+    if (!screen.shown("name" + std::to_string(slot) + "Input")) screen.tap("addUserButton");
     screen.tap("name" + std::to_string(slot) + "Input");
     screen.type(name);
     screen.press(Key::Enter);
     screen.tap(character);
+    ASSERT_EQ(screen.sceneName(), "choice");
+    screen.load("login");
   }
   ScreenFixture screen;
 };
@@ -64,6 +69,7 @@ TEST_F(ProfileScreen, NamesAreCheckedForLengthClashesAndPaths) {
     if (accepted) {
       EXPECT_EQ(screen.prefs().getString("name" + std::to_string(slot)), name);
       screen.tap("character1");
+      screen.load("login");
       ++slot;
     } else {
       EXPECT_EQ(screen.field("name" + std::to_string(slot) + "Input"), "");
@@ -83,8 +89,7 @@ TEST_F(ProfileScreen, PickingAChildLoadsItsKeysAndOpensTheLobbyOnlyWithoutAChara
   EXPECT_EQ(login::coinsCounter, 37);
   EXPECT_EQ(login::lastPlayedAdditionChallenge, 55);
   EXPECT_EQ(login::defaultAvatarNumber, 0);  // character0 was chosen
-  EXPECT_FALSE(screen.shown("avatarLobby"));
-  EXPECT_TRUE(screen.log().capturedContains(LogLevel::Error, "scene \"choice\""));
+  EXPECT_EQ(screen.sceneName(), "choice");
 }
 
 TEST_F(ProfileScreen, TheLobbyRewritesBestGameTimesToSixEntriesAndSavesThePreset) {
@@ -277,7 +282,8 @@ TEST(LanguageSwitch, EveryRowSetsItsKeysFlagVoiceAndConfirmation) {
     EXPECT_EQ(screen.voice().localeTag(), row.voice);
     EXPECT_EQ(screen.object("currentflag").get<Image>()->sprite,
               std::string("art/flags/") + row.flag + ".svg");
-    EXPECT_EQ(screen.text("languageConfirm"), std::string(LocaleTable::find(row.locale)->confirmationText));
+    EXPECT_EQ(screen.text("languageConfirm"),
+              std::string(LocaleTable::find(row.locale)->confirmationText));
     EXPECT_EQ(screen.localization().languageFolder(), languageFolderOf(row.locale));
     EXPECT_EQ(screen.shown("readytolearn"), std::string(row.language) == "English");
     screen.tap("closeKeyboardAlertButton");

@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kFramesAfterInput = 2;
 
-const std::set<std::string> kVerbs{"tap",   "type",   "key",    "frames",    "wait",
-                                   "clock", "expect", "resize", "screenshot"};
+const std::set<std::string> kVerbs{"tap",   "type",   "key",    "frames",     "wait",
+                                   "clock", "expect", "resize", "screenshot", "lowmemory"};
 
 std::string trimmed(std::string text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -129,6 +129,11 @@ void ScriptRunner::run(const Command& command) {
   if (command.verb == "screenshot") {
     if (!window_.saveScreenshot(command.rest))
       fail(command, "screenshot " + command.rest + " failed");
+    return;
+  }
+  if (command.verb == "lowmemory") {
+    engine_.lowMemory.invoke();
+    framesToWait_ = 1;
     return;
   }
   if (command.verb == "resize") {

@@ -22,7 +22,8 @@ class Log;
 //   clock 2026-12-27T08:00:00Z   set the clock
 //   screenshot FILE          save the window as PNG
 //   resize WIDTH HEIGHT      resize the window
-//   expect shown NAME | expect hidden NAME | expect text NAME TEXT | expect field NAME TEXT
+//   lowmemory                raise the platform's low-memory warning, as a phone short of memory
+//   does expect shown NAME | expect hidden NAME | expect text NAME TEXT | expect field NAME TEXT
 //   expect scene NAME        the active scene
 //   expect logged TEXT       a log line so far contains TEXT
 // tap, type and key are followed by two frames, so that their effect, and a scene they open,

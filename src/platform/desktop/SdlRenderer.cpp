@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/art/SlotRenderer.hpp"
 #include "platform/engine/Button.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
@@ -70,6 +71,8 @@ SdlRenderer::~SdlRenderer() {
   for (auto& [key, texture] : shapes_) SDL_DestroyTexture(texture);
   for (auto& [key, texture] : pictures_)
     if (texture) SDL_DestroyTexture(texture);
+  for (auto& [key, texture] : parts_)
+    if (texture) SDL_DestroyTexture(texture);
   for (auto& [key, font] : fonts_)
     if (font) TTF_CloseFont(font);
 }
@@ -115,6 +118,7 @@ void SdlRenderer::drawObject(Scene& scene, const GameObject& object, const Input
   const bool pressed = button != nullptr && button->pressed;
   if (const Image* image = object.get<Image>())
     drawImage(*image, rect, transform.rotation, transform.scale, pressed);
+  if (const SlotRenderer* part = object.get<SlotRenderer>()) drawSlotPart(*part, rect, transform);
   if (const Text* text = object.get<Text>()) {
     Rect textRect = rect;
     if (pressed) textRect.y += 2;
@@ -137,73 +141,94 @@ void SdlRenderer::drawImage(const Image& image, Rect rect, Vec3 rotation, Vec3 s
     drawPicture(image, pixels, rotation, scale, tint);
 }
 
-void SdlRenderer::drawShape(const Image& image, Rect pixels, Colour tint) {
+// Rounded shapes are drawn as nine slices of one small rasterised tile: the corners as they are,
+// the edges and the middle stretched from its centre lines. Rasterising costs the corner's area,
+// not the shape's, so a full-screen panel is as cheap as a button.
+void SdlRenderer::drawNineSlice(const std::string& fill, float radius, float border,
+                                Colour borderColour, Rect pixels) {
+  const int corner = static_cast<int>(std::ceil(std::max(radius, border))) + 1;
+  const int tile = corner * 2 + 3;
+  std::ostringstream svg;
+  svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << tile << "' height='" << tile << "'>"
+      << "<rect x='" << border / 2 << "' y='" << border / 2 << "' width='" << tile - border
+      << "' height='" << tile - border << "' rx='" << std::max(0.0f, radius - border / 2) << "' "
+      << fill;
+  if (border > 0)
+    svg << " stroke='" << svgColour(borderColour) << "' stroke-opacity='" << borderColour.a
+        << "' stroke-width='" << border << "'";
+  svg << "/></svg>";
+  SDL_Texture* texture = svgTexture(svg.str(), tile, tile);
+  if (texture == nullptr) return;
+  const int x = static_cast<int>(pixels.x), y = static_cast<int>(pixels.y);
   const int width = static_cast<int>(pixels.width), height = static_cast<int>(pixels.height);
+  const int cornerX = std::min(corner, width / 2), cornerY = std::min(corner, height / 2);
+  const int middleWidth = width - cornerX * 2, middleHeight = height - cornerY * 2;
+  const int columns[3][2] = {{0, cornerX}, {corner + 1, 1}, {tile - cornerX, cornerX}};
+  const int rows[3][2] = {{0, cornerY}, {corner + 1, 1}, {tile - cornerY, cornerY}};
+  const int targetColumns[3][2] = {
+      {x, cornerX}, {x + cornerX, middleWidth}, {x + width - cornerX, cornerX}};
+  const int targetRows[3][2] = {
+      {y, cornerY}, {y + cornerY, middleHeight}, {y + height - cornerY, cornerY}};
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) {
+      const SDL_Rect source{columns[column][0], rows[row][0], columns[column][1], rows[row][1]};
+      const SDL_Rect target{targetColumns[column][0], targetRows[row][0], targetColumns[column][1],
+                            targetRows[row][1]};
+      if (target.w > 0 && target.h > 0) SDL_RenderCopy(renderer_, texture, &source, &target);
+    }
+}
+
+void SdlRenderer::drawShape(const Image& image, Rect pixels, Colour tint) {
   const float radius =
       std::min(image.cornerRadius * scale_, std::min(pixels.width, pixels.height) / 2);
   const float border = image.borderWidth * scale_;
-  const float shadow = image.shadowOffset * scale_;
-  std::ostringstream svg;
-  svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << width << "' height='"
-      << height + static_cast<int>(std::ceil(shadow)) << "'>";
-  if (shadow > 0)
-    svg << "<rect x='0' y='" << shadow << "' width='" << width << "' height='" << height << "' rx='"
-        << radius << "' fill='#000000' fill-opacity='0.18'/>";
-  svg << "<rect x='" << border / 2 << "' y='" << border / 2 << "' width='" << width - border
-      << "' height='" << height - border << "' rx='" << std::max(0.0f, radius - border / 2)
-      << "' fill='" << svgColour(tint) << "' fill-opacity='" << tint.a << "'";
-  if (border > 0)
-    svg << " stroke='" << svgColour(image.borderColour) << "' stroke-opacity='"
-        << image.borderColour.a << "' stroke-width='" << border << "'";
-  svg << "/></svg>";
-  const int fullHeight = height + static_cast<int>(std::ceil(shadow));
-  SDL_Texture* texture = svgTexture(svg.str(), width, fullHeight);
-  if (texture == nullptr) return;
-  const SDL_Rect target{static_cast<int>(pixels.x), static_cast<int>(pixels.y), width, fullHeight};
-  SDL_RenderCopy(renderer_, texture, nullptr, &target);
+  const float shadow = std::round(image.shadowOffset * scale_);
+  if (radius <= 0 && border <= 0 && shadow <= 0) {
+    SDL_SetRenderDrawColor(renderer_, channel(tint.r), channel(tint.g), channel(tint.b),
+                           channel(tint.a));
+    const SDL_Rect target{static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+                          static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+    SDL_RenderFillRect(renderer_, &target);
+    return;
+  }
+  if (shadow > 0) {
+    Rect below = pixels;
+    below.y += shadow;
+    drawNineSlice("fill='#000000' fill-opacity='0.18'", radius, 0, {}, below);
+  }
+  std::ostringstream fill;
+  fill << "fill='" << svgColour(tint) << "' fill-opacity='" << tint.a << "'";
+  drawNineSlice(fill.str(), radius, border, image.borderColour, pixels);
+}
+
+SDL_Texture* SdlRenderer::textureOf(SDL_Surface* surface) {
+  if (surface == nullptr) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
+SDL_Texture* SdlRenderer::rasterise(const std::string& svg, int width, int height) {
+  if (svg.empty()) return nullptr;
+  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+  SDL_RWclose(source);
+  return textureOf(surface);
 }
 
 SDL_Texture* SdlRenderer::svgTexture(const std::string& svg, int width, int height) {
   if (auto it = shapes_.find(svg); it != shapes_.end()) return it->second;
-  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
-  SDL_RWclose(source);
-  SDL_Texture* texture = nullptr;
-  if (surface != nullptr) {
-    texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-  }
-  shapes_[svg] = texture;
-  return texture;
+  return shapes_[svg] = rasterise(svg, width, height);
 }
 
 SDL_Texture* SdlRenderer::pictureTexture(const std::string& sprite, int width, int height) {
   const auto key = std::make_tuple(sprite, width, height);
   if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
   const auto file = assetFolder_ / sprite;
-  SDL_Surface* surface = nullptr;
-  if (file.extension() == ".svg") {
-    auto source = pictureSources_.find(sprite);
-    if (source == pictureSources_.end()) {
-      std::ifstream stream(file, std::ios::binary);
-      std::ostringstream content;
-      content << stream.rdbuf();
-      source = pictureSources_.emplace(sprite, content.str()).first;
-    }
-    SDL_RWops* rw =
-        SDL_RWFromConstMem(source->second.data(), static_cast<int>(source->second.size()));
-    surface = source->second.empty() ? nullptr : IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-  } else {
-    surface = IMG_Load(file.string().c_str());
-  }
-  SDL_Texture* texture = nullptr;
-  if (surface == nullptr) {
-    log_.error("picture " + sprite + " cannot be drawn");
-  } else {
-    texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-  }
+  SDL_Texture* texture = file.extension() == ".svg"
+                             ? rasterise(pictureSource(sprite), width, height)
+                             : textureOf(IMG_Load(file.string().c_str()));
+  if (texture == nullptr) log_.error("picture " + sprite + " cannot be drawn");
   pictures_[key] = texture;
   return texture;
 }
@@ -240,6 +265,48 @@ void SdlRenderer::drawPicture(const Image& image, Rect pixels, Vec3 rotation, Ve
   if ((scale.y < 0) != (std::fmod(std::abs(rotation.x), 360.0f) == 180.0f))
     flip |= SDL_FLIP_VERTICAL;
   SDL_RenderCopyEx(renderer_, texture, nullptr, &destination, -rotation.z, nullptr,
+                   static_cast<SDL_RendererFlip>(flip));
+}
+
+const std::string& SdlRenderer::pictureSource(const std::string& sprite) {
+  auto source = pictureSources_.find(sprite);
+  if (source == pictureSources_.end()) {
+    std::ifstream stream(assetFolder_ / sprite, std::ios::binary);
+    std::ostringstream content;
+    content << stream.rdbuf();
+    if (content.str().empty()) log_.error("picture " + sprite + " cannot be read");
+    source = pictureSources_.emplace(sprite, content.str()).first;
+  }
+  return source->second;
+}
+
+// A figure's part: its SVG with the slot colours filled in, rasterised at the part's unscaled
+// size (so a part that an animation squashes is not rasterised again each frame), then drawn
+// scaled, turned and mirrored about its pivot.
+void SdlRenderer::drawSlotPart(const SlotRenderer& part, Rect rect,
+                               const RectTransform& transform) {
+  const std::string& source = pictureSource(part.svg);
+  if (source.empty()) return;
+  const float scaleX = std::abs(transform.scale.x), scaleY = std::abs(transform.scale.y);
+  const Rect pixels = toPixels(rect);
+  const int width = static_cast<int>(std::lround(pixels.width / std::max(scaleX, 0.01f)));
+  const int height = static_cast<int>(std::lround(pixels.height / std::max(scaleY, 0.01f)));
+  if (width < 1 || height < 1 || pixels.width < 1 || pixels.height < 1) return;
+  const std::string filled = part.filled(source);
+  const auto key = std::make_tuple(filled, width, height);
+  auto it = parts_.find(key);
+  if (it == parts_.end()) {
+    SDL_Texture* texture = rasterise(filled, width, height);
+    if (texture == nullptr) log_.error("part picture " + part.svg + " cannot be drawn");
+    it = parts_.emplace(key, texture).first;
+  }
+  if (it->second == nullptr) return;
+  const SDL_Rect destination{static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+                             static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+  const SDL_Point pivot{static_cast<int>(pixels.width * transform.pivot.x),
+                        static_cast<int>(pixels.height * transform.pivot.y)};
+  const int flip = transform.scale.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  SDL_RenderCopyEx(renderer_, it->second, nullptr, &destination, -transform.rotation.z, &pivot,
                    static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -327,6 +394,11 @@ void SdlRenderer::trimCaches() {
   if (shapes_.size() > kCacheLimit) {
     for (auto& [key, texture] : shapes_) SDL_DestroyTexture(texture);
     shapes_.clear();
+  }
+  if (parts_.size() > kCacheLimit) {
+    for (auto& [key, texture] : parts_)
+      if (texture) SDL_DestroyTexture(texture);
+    parts_.clear();
   }
   if (pictures_.size() > kCacheLimit) {
     for (auto& [key, texture] : pictures_)

@@ -10,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace quillby {
@@ -20,6 +21,8 @@ class GameObject;
 class Image;
 class Text;
 class InputField;
+class SlotRenderer;
+struct RectTransform;
 enum class TextAlign;
 
 // Draws a scene's objects in tree order: each object's image (a rounded shape or a picture), then
@@ -46,11 +49,18 @@ class SdlRenderer final {
   void drawObject(Scene& scene, const GameObject& object, const InputField* focused);
   void drawImage(const Image& image, Rect rect, Vec3 rotation, Vec3 scale, bool pressed);
   void drawShape(const Image& image, Rect pixels, Colour tint);
+  void drawNineSlice(const std::string& fill, float radius, float border, Colour borderColour,
+                     Rect pixels);
   void drawPicture(const Image& image, Rect pixels, Vec3 rotation, Vec3 scale, Colour tint);
   void drawText(const std::string& text, float fontSize, Colour colour, TextAlign align, Rect rect);
   void drawField(const InputField& field, Rect rect, bool focused);
+  void drawSlotPart(const SlotRenderer& part, Rect rect, const RectTransform& transform);
+  const std::string& pictureSource(const std::string& sprite);
   SDL_Texture* textTexture(const TextKey& key, int& width, int& height);
   SDL_Texture* svgTexture(const std::string& svg, int width, int height);
+  // A texture of an SVG text at a pixel size, and of a surface (which it frees); null on failure.
+  SDL_Texture* rasterise(const std::string& svg, int width, int height);
+  SDL_Texture* textureOf(SDL_Surface* surface);
   SDL_Texture* pictureTexture(const std::string& sprite, int width, int height);
   TTF_Font* font(int pixelSize, bool fallback);
   Rect toPixels(Rect rect) const;
@@ -66,6 +76,7 @@ class SdlRenderer final {
   std::map<std::string, SDL_Texture*> shapes_;
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> pictures_;
   std::map<std::string, std::string> pictureSources_;
+  std::map<std::tuple<std::string, int, int>, SDL_Texture*> parts_;
 };
 
 }  // namespace quillby

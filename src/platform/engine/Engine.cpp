@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/audio/SoundLibrary.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/BehaviourRegistry.hpp"
 #include "platform/engine/Button.hpp"
@@ -38,7 +39,18 @@ bool isWithin(const GameObject* object, const GameObject* ancestor) {
 }  // namespace
 
 Engine::Engine(Services services, const BehaviourRegistry& registry, SceneLoader& loader)
-    : services_(std::move(services)), registry_(registry), loader_(loader) {}
+    : services_(std::move(services)), registry_(registry), loader_(loader) {
+  if (services_.sounds == nullptr) {
+    ownSounds_ = std::make_unique<SoundLibrary>(services_.assetFolder, services_.log);
+    services_.sounds = ownSounds_.get();
+  }
+}
+
+void Engine::unloadUnusedAssets() {
+  const std::size_t clips = services_.sounds->unloadUnused();
+  if (services_.log) services_.log->info("unloaded " + std::to_string(clips) + " unused clip(s)");
+  assetsUnloaded.invoke();
+}
 
 Engine::~Engine() = default;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Event.hpp"
 #include "platform/engine/Geometry.hpp"
 #include "platform/engine/InputEvent.hpp"
 #include "platform/engine/Scene.hpp"
@@ -18,6 +19,7 @@ namespace quillby {
 class BehaviourRegistry;
 class SceneLoader;
 class InputField;
+class SoundLibrary;
 
 // The frame loop. Each step: input, start of newly active behaviours, their update, routines and
 // timed invokes, end-of-frame routines, removal of destroyed objects, and a requested scene change.
@@ -56,6 +58,15 @@ class Engine final {
   // The topmost object that takes pointer presses at `point`, if any.
   GameObject* hitTest(Vec2 point) const;
 
+  // The platform's low-memory warning: the front end raises it when the system runs short of
+  // memory (the desktop only when a script asks), and screens listen to free what they can.
+  Event<> lowMemory;
+  // Raised by unloadUnusedAssets() after the engine's own caches are trimmed, so that the front
+  // end can drop the pictures it no longer draws.
+  Event<> assetsUnloaded;
+  // Forgets every cached asset that nothing in use holds any more.
+  void unloadUnusedAssets();
+
  private:
   void handleInput(const InputEvent& event);
   void pointerDown(Vec2 point);
@@ -67,6 +78,9 @@ class Engine final {
   void removeDestroyed();
   void switchSceneIfRequested();
 
+  // Made only when the services came without a clip library; declared first so it outlives the
+  // scene's audio sources.
+  std::unique_ptr<SoundLibrary> ownSounds_;
   Services services_;
   const BehaviourRegistry& registry_;
   SceneLoader& loader_;

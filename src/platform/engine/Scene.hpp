@@ -26,6 +26,8 @@ class Scene final {
   const std::string& name() const { return name_; }
   GameObject& root() { return root_; }
   const Services& services() const;
+  // The engine running this scene: its platform events and asset caches.
+  Engine& engine() const { return engine_; }
 
   // By "A/B/C" path from the root's children, or else the first object of that name.
   GameObject* find(std::string_view nameOrPath) const;

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/art/ArtBuilder.hpp"
+#include "platform/engine/AudioSource.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/BehaviourRegistry.hpp"
 #include "platform/engine/Button.hpp"
@@ -44,6 +46,8 @@ class Builder {
     if (auto input = merged.find("input"); input != merged.end()) readInput(*input, object);
     if (auto behaviours = merged.find("behaviours"); behaviours != merged.end())
       readBehaviours(*behaviours, object);
+    if (auto audio = merged.find("audio"); audio != merged.end()) readAudio(*audio, object);
+    if (auto art = merged.find("art"); art != merged.end()) readArt(*art, object);
     if (auto children = merged.find("children"); children != merged.end() && children->is_array())
       for (const auto& child : *children) build(child, object);
   }
@@ -283,6 +287,29 @@ class Builder {
   }
 
   void setFields(Component& component, BehaviourFields fields);
+
+  // An audio source with its clip read now, so that a tap never waits for the disk.
+  void readAudio(const json& spec, GameObject& object) {
+    if (!spec.is_object()) {
+      error("\"audio\" of " + object.path() + " must be an object");
+      return;
+    }
+    auto& source = object.add<AudioSource>(AudioContext::of(scene_.services()));
+    const std::string clip = spec.value("clip", std::string());
+    if (!clip.empty() && !source.setClip(clip) && scene_.services().sounds != nullptr)
+      error("audio of " + object.path() + ": clip \"" + clip + "\" cannot be loaded");
+    source.setVolume(spec.value("volume", 1.0f));
+    source.setLoop(spec.value("loop", false));
+    source.playOnAwake = spec.value("playOnAwake", false);
+    source.soundEffect = spec.value("effect", true);
+  }
+
+  // Figures of an art file (characters, pets) built as the object's first children.
+  void readArt(const json& spec, GameObject& object) {
+    std::string problems;
+    buildArt(scene_.services().assetFolder, spec, object, problems);
+    if (!problems.empty()) error("art of " + object.path() + ": " + problems);
+  }
 
   bool handlerExists(const HandlerBinding& binding) {
     Behaviour* behaviour = scene_.behaviourOfType(binding.behaviour);

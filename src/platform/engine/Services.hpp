@@ -16,6 +16,7 @@ class Analytics;
 class HostedServices;
 class Permissions;
 class Mixer;
+class SoundLibrary;
 class Microphone;
 class HttpClient;
 class DeviceActions;
@@ -35,6 +36,7 @@ struct Services {
   HostedServices* hostedServices = nullptr;
   Permissions* permissions = nullptr;
   Mixer* mixer = nullptr;
+  SoundLibrary* sounds = nullptr;  // the engine provides one when none is given
   Microphone* microphone = nullptr;
   HttpClient* http = nullptr;
   DeviceActions* device = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/text/CaseMapping.hpp"
 
 #include <unicode/locid.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
@@ -68,6 +69,14 @@ std::string trimText(std::string_view utf8) {
   std::size_t start = 0;
   while (end > begin && whiteSpaceBefore(utf8, begin, end, start)) end = start;
   return std::string(utf8.substr(begin, end - begin));
+}
+
+std::string composeText(std::string_view utf8) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  if (U_FAILURE(status)) return std::string(utf8);
+  const icu::UnicodeString composed = nfc->normalize(fromUtf8(utf8), status);
+  return U_FAILURE(status) ? std::string(utf8) : toUtf8String(composed);
 }
 
 }  // namespace quillby

@@ -15,4 +15,8 @@ std::string toUpperText(std::string_view utf8, std::string_view localeId = "");
 // no-break spaces, ideographic space, ...) at either end. Bytes in between are kept as they are.
 std::string trimText(std::string_view utf8);
 
+// The text in Unicode normal form C: an "é" typed as "e" and a combining accent becomes the one
+// character "é", so that texts that look alike compare alike.
+std::string composeText(std::string_view utf8);
+
 }  // namespace quillby

@@ -1,0 +1,53 @@
+#include "core/DailyStreak.hpp"
+
+#include <chrono>
+#include <ctime>
+
+namespace quillby {
+namespace {
+
+using namespace std::chrono;
+
+year_month_day utcDate(TimePoint when) {
+  return year_month_day{floor<days>(when)};
+}
+
+}  // namespace
+
+int utcYear(TimePoint when) {
+  return static_cast<int>(utcDate(when).year());
+}
+
+int localYear(TimePoint when) {
+  const std::time_t seconds = system_clock::to_time_t(when);
+  std::tm local{};
+  if (localtime_r(&seconds, &local) == nullptr) return utcYear(when);
+  return local.tm_year + 1900;
+}
+
+bool isLeapYear(int year) {
+  return std::chrono::year{year}.is_leap();
+}
+
+bool continuesStreak(int lastVisit, int today, int todayYear) {
+  if (lastVisit < 1) return false;
+  if (today == lastVisit + 1) return true;
+  const int lastDayOfPreviousYear = isLeapYear(todayYear - 1) ? 366 : 365;
+  return today == 1 && lastVisit == lastDayOfPreviousYear;
+}
+
+std::vector<std::string> streakDates(int today, int year, int cells) {
+  std::vector<std::string> dates;
+  const sys_days firstOfYear{std::chrono::year{year} / January / 1};
+  int day = today;
+  for (int cell = 0; cell < cells; ++cell) {
+    --day;
+    const year_month_day date{firstOfYear + days{day}};
+    dates.push_back(std::to_string(static_cast<unsigned>(date.day())) + "." +
+                    std::to_string(static_cast<unsigned>(date.month())) + "." +
+                    std::to_string(static_cast<int>(date.year())));
+  }
+  return dates;
+}
+
+}  // namespace quillby

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillby {
+
+class Settings;
+
+// The maker's addresses that the hub and the start screen open for parents: the app's share
+// link, the support mail, the store pages and the privacy and terms pages. Each is a setting
+// (settings.json or QUILLBY_<NAME>), with the app's own pages as defaults.
+class OutwardLinks final {
+ public:
+  explicit OutwardLinks(const Settings& settings) : settings_(settings) {}
+
+  // The link put in the share message: Swedish users get the Swedish page.
+  std::string shareLink(std::string_view localeId) const;
+  // "mailto:<support address>?subject=<subject escaped for a URI>".
+  std::string feedbackMail(std::string_view subject) const;
+  std::string appStorePage() const;
+  std::string skerrowStorePage() const;
+  std::string lumbrixStorePage() const;
+  // The privacy page in the language of `localeId` (Swedish, Spanish, French, German), else the
+  // general page; the hub always opens the general page (an empty locale).
+  std::string privacyPage(std::string_view localeId = {}) const;
+  // The terms of use: a Swedish version, else the general one.
+  std::string termsPage(std::string_view localeId = {}) const;
+
+ private:
+  std::string get(std::string_view name, std::string_view fallback) const;
+  const Settings& settings_;
+};
+
+}  // namespace quillby

@@ -1,0 +1,58 @@
+#include "core/avatarStore.hpp"
+
+#include "core/avatarButton.hpp"
+#include "core/login.hpp"
+#include "core/petDisplay.hpp"
+#include "platform/device/Analytics.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/Text.hpp"
+#include "platform/localization/Localization.hpp"
+#include "platform/prefs/PreferenceStore.hpp"
+
+namespace quillby {
+
+avatarStore::avatarStore() {
+  handle("closeCoinsAlert", &avatarStore::closeCoinsAlert);
+  handle("goBack", &avatarStore::goBack);
+}
+
+void avatarStore::start() {
+  coins = &component<Text>("coinsText");
+  coinsAlert = &object("coinsAlert");
+  stringRef1 = &component<Text>("coinsAlertText");
+  currentUser = &component<Text>("currentUserText");
+  muteImage = &object("muteImage");
+  pet = &object("pet");
+
+  services().analytics->logEvent("select_content", {{"content", "avatastore"}});
+  showPet(*pet, login::petsCounter, PetPose::Sitting);
+  if (login::coinsCounter < avatarButton::kLookCost) {
+    coinsAlert->setActive(true);
+    stringRef1->setText(services().localization->text("UI", "change your avatar"));
+  }
+  muteImage->setActive(login::soundsAreMuted);
+  currentUser->setText(login::selectedChild);
+  login::defaultcharacterloaded = false;
+  GameObject& camera = object("Main Camera");
+  avatarbutton = camera.get<avatarButton>();
+  if (avatarbutton == nullptr) scene().reportError("\"Main Camera\" holds no avatarButton");
+  login::coinsCounter =
+      services().prefs->getInt(login::selectedChild + "coins", login::coinsCounter);
+  coins->setText(std::to_string(login::coinsCounter));
+}
+
+void avatarStore::update() {
+  if (!login::defaultcharacterloaded && avatarbutton != nullptr)
+    avatarbutton->getdefaultCharacter();
+}
+
+void avatarStore::closeCoinsAlert() {
+  coinsAlert->setActive(false);
+}
+
+void avatarStore::goBack() {
+  scene().loadScene(login::previousScene.empty() ? "choice" : login::previousScene);
+}
+
+}  // namespace quillby

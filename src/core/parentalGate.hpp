@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Behaviour.hpp"
+
+namespace quillby {
+
+class Text;
+
+// The parental gate: a panel that asks for the product of two numbers from 3 to 6, typed on its
+// own keypad, before a panel meant for parents opens.
+//
+// Placing it on a screen: add one object (the gate panel, inactive at first) carrying the
+// behaviour "parentalGate", after the panels it guards in the layout so that it draws on top. Under
+// it place three objects with a text: "alertText" (the prompt), "Question" (the question) and
+// "inputField" (shows the typed answer). Bind the keypad: digit buttons to
+// "parentalGate.keyClicked" with "self" (the label of the button is appended), and buttons to
+// "parentalGate.backspaceClicked", "parentalGate.checkAnswer" and "parentalGate.closeParentalView";
+// a space key, if any, to "parentalGate.spaceClicked". The names are looked up inside the gate
+// panel only, so the screen may use the same names elsewhere.
+//
+// Opening a guarded panel from a screen:
+//   parentalGate::parentalAlertView = &object("parentalAlert");  // the gate panel
+//   parentalGate::restrictedView = &object("rateAlert");         // the panel it guards
+//   parentalGate::parentalAlertView->setActive(true);
+// A right answer hides the gate and shows the guarded panel; closing the gate hides both.
+class parentalGate final : public Behaviour {
+ public:
+  // The gate panel and the guarded panel of the last caller. They point into the loaded scene and
+  // are cleared when the gate's scene goes away.
+  static inline GameObject* parentalAlertView = nullptr;
+  static inline GameObject* restrictedView = nullptr;
+  static void resetAppState();
+
+  // Whether `answer` is the product of `first` and `second` written exactly as a decimal number:
+  // no blanks, no sign, no leading zeros.
+  static bool isRightAnswer(std::string_view answer, int first, int second);
+
+  parentalGate();
+  void start() override;
+  void onDestroy() override;
+
+  void keyClicked(GameObject& key);
+  void spaceClicked();
+  void backspaceClicked();
+  void checkAnswer();
+  void continueOn();
+  void closeParentalView();
+
+  // The two factors of the question, drawn when the gate first starts on a screen.
+  int start1 = 0;
+  int start2 = 0;
+  const std::string& answer() const { return answer_; }
+
+ private:
+  GameObject& part(std::string_view name) const;
+  void showAnswer();
+  void showPrompt(std::string text);
+
+  std::string answer_;
+  Text* question_ = nullptr;
+  Text* alertText_ = nullptr;
+  GameObject* inputField_ = nullptr;
+};
+
+}  // namespace quillby

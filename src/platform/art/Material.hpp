@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Geometry.hpp"
+#include "platform/engine/Theme.hpp"  // parseHexColour
+
+namespace quillby {
+
+// A colour a part's slot is filled with: a name for people and tests, and the colour itself.
+struct Material {
+  std::string name;
+  Colour colour;
+  friend bool operator==(const Material&, const Material&) = default;
+};
+
+using MaterialList = std::vector<Material>;
+
+// "#rrggbb" of a colour (alpha left out).
+std::string hexColour(Colour colour);
+// The colour made darker (factor below 1) or lighter (above 1), for shading inside a part.
+Colour shaded(Colour colour, float factor);
+
+}  // namespace quillby

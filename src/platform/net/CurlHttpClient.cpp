@@ -1,0 +1,162 @@
+#include "platform/net/CurlHttpClient.hpp"
+
+#include <curl/curl.h>
+
+#include <fstream>
+#include <mutex>
+
+#include "platform/engine/Log.hpp"
+
+namespace quillby {
+namespace {
+
+void initialiseCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* target) {
+  static_cast<std::string*>(target)->append(data, size * count);
+  return size * count;
+}
+
+struct CurlHandles {
+  CURL* easy = curl_easy_init();
+  curl_slist* headers = nullptr;
+  ~CurlHandles() {
+    curl_slist_free_all(headers);
+    if (easy != nullptr) curl_easy_cleanup(easy);
+  }
+};
+
+void setMethod(CURL* easy, const HttpRequest& request) {
+  if (request.method == "HEAD") {
+    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+  } else if (request.method == "POST") {
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+  } else if (request.method != "GET") {
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  }
+  if (request.method != "GET" && request.method != "HEAD") {
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(request.body.size()));
+  }
+}
+
+bool writeDownload(const std::filesystem::path& file, const std::string& body) {
+  std::error_code error;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+  const auto partial = std::filesystem::path(file.string() + ".part");
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out.write(body.data(), static_cast<std::streamsize>(body.size()));
+    if (!out) return false;
+  }
+  std::filesystem::rename(partial, file, error);
+  return !error;
+}
+
+}  // namespace
+
+std::string addressForLog(const std::string& url) {
+  return url.substr(0, url.find_first_of("?#"));
+}
+
+CurlHttpClient::CurlHttpClient(Log& log, int workers) : log_(log) {
+  initialiseCurlOnce();
+  for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { work(); });
+}
+
+CurlHttpClient::~CurlHttpClient() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (auto& worker : workers_) worker.join();
+  for (auto& [request, call] : queue_) call->finish({0, {}, "cancelled"});
+}
+
+std::shared_ptr<HttpCall> CurlHttpClient::send(HttpRequest request) {
+  auto call = std::make_shared<HttpCall>();
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_) {
+      call->finish({0, {}, "cancelled"});
+      return call;
+    }
+    queue_.emplace_back(std::move(request), call);
+  }
+  wake_.notify_one();
+  return call;
+}
+
+void CurlHttpClient::work() {
+  for (;;) {
+    std::pair<HttpRequest, std::shared_ptr<HttpCall>> next;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      next = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    HttpResponse response = perform(next.first);
+    if (response.status == 0)
+      log_.error(next.first.method + " " + addressForLog(next.first.url) +
+                 " got no answer: " + response.error);
+    next.second->finish(std::move(response));
+  }
+}
+
+HttpResponse CurlHttpClient::perform(const HttpRequest& request) {
+  initialiseCurlOnce();
+  CurlHandles handles;
+  HttpResponse response;
+  if (handles.easy == nullptr) {
+    response.error = "curl could not start a request";
+    return response;
+  }
+  CURL* easy = handles.easy;
+  char reason[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, reason);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                   static_cast<long>(std::min<std::int64_t>(request.timeout.count(), 5000)));
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  for (const auto& [name, value] : request.headers)
+    handles.headers = curl_slist_append(handles.headers, (name + ": " + value).c_str());
+  // An empty "Expect:" keeps curl from waiting for a "100 Continue" before large bodies.
+  handles.headers = curl_slist_append(handles.headers, "Expect:");
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, handles.headers);
+  setMethod(easy, request);
+
+  const CURLcode result = curl_easy_perform(easy);
+  if (result != CURLE_OK) {
+    response.error = reason[0] != '\0' ? reason : curl_easy_strerror(result);
+    response.body.clear();
+    return response;
+  }
+  long status = 0;
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  response.status = static_cast<int>(status);
+  if (request.downloadTo && response.ok()) {
+    if (!writeDownload(*request.downloadTo, response.body)) {
+      response.status = 0;
+      response.error = "the answer could not be written to its file";
+    }
+    response.body.clear();
+  }
+  return response;
+}
+
+}  // namespace quillby

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.hpp"
+#include "platform/engine/Geometry.hpp"
+#include "platform/speech/CloudVoice.hpp"
+
+namespace quillby {
+
+class InputField;
+
+// The spelling test screen: the typed test on a provided or custom list, the daily challenge and
+// the spelling games all run here on the current word list. The screen draws the run's words,
+// speaks each (cloud voice when one is chosen and reachable, else the device voice), judges the
+// typed answers, pays coins for full marks and saves the child's progress; the results screen
+// reads the run from the statics below.
+class spellingTest final : public Behaviour {
+ public:
+  // App state: outlives the scene; the results screen and the games read it.
+  static inline std::string word;
+  static inline std::vector<std::string> currentList;
+  static inline std::vector<std::string> currentSentence;
+  static inline std::vector<std::string> currentListImageNames;
+  static inline std::vector<std::string> correctWords;
+  static inline std::vector<std::string> currentCustomSpellingListWords;
+  static inline int wordSearchWordsCounter = 0;
+  // The chosen cloud voice's name, "synth" for the device voice, "notsetyet" before a choice.
+  static inline std::string currentvoicestring = "notsetyet";
+  static inline bool slowSpeakOn = false;
+  static inline bool speakingWord = false;
+  static inline int wordsearchwidth = 0, wordsearchheight = 0;
+  static inline std::vector<std::string> arrayOfcorrectButtonsSoFar;  // tile tags "row,column"
+  static inline int crosswordCounter = 0;
+  static inline std::vector<std::string> crossWordWords, acrossWords, downWords;
+
+  static void resetAppState();
+
+  spellingTest();
+  void start() override;
+  void update() override;
+  void onDestroy() override;
+
+  // Run state, fresh with every load of the scene.
+  int wordCount = 0;
+  int correctCounter = 0;
+  std::string sentence;
+  std::vector<std::string> charWord;  // the current word's letters (code points)
+  double timeCounter = 0;
+  int currentTime = 0;
+  bool testStarted = false;
+  bool gameStarted = false;
+  bool wordsearchStarted = false;
+  int missingLetter = 0;
+  int wordsLeft = 0;
+  std::array<std::string, 26> alphabet;
+  std::array<Colour, 8> ballooncolors{};
+  std::vector<std::string> currentTempSentence;
+  std::string apiKey;
+  std::string stringRefTime;
+
+  // Voice state.
+  bool voiceLoaded = false;
+  bool changingvoice = false;
+  std::string currentLanguage;
+  std::vector<CloudVoiceRecord> _voices;
+  std::optional<CloudVoiceRecord> _currentVoice;
+
+  // Buttons and fields.
+  void startTestClicked();
+  void CheckSpelling();
+  void NextWordClicked();
+  void PlayWord();
+  void PlaySentence();
+  void backToSpellingLists();
+  void closeAlert();
+  void menuClicked();
+  void changeUser();
+  void gotoAvatarStore();
+  void gotoResults();
+  void viewResults();
+  void addCustomList();
+  void closeFinisAlert();
+  void goToLink();
+  void keyboardInfo();
+  void closekeyboardInfo();
+  void openkeyboard(GameObject& field);
+  void rateAppclicked();
+  void OnMuteSwitchChanged(int state);
+
+  // Voices.
+  void SynthesizeButtonOnClickHandler(const std::string& text);
+  void GetVoicesButtonOnClickHandler();
+  void FillVoicesList();
+  void VoiceSelectedDropdownOnChangedHandler(int position);
+  void selectVoiceLanguage(std::string_view handler);
+  void changeVoice();
+  void TestTheVoice();
+  void exitVoice();
+  void setSynthVoice();
+  void adjustSpeakingRate();
+  void previousVoice();
+  void nextVoice();
+
+  // The offered voice names and the one shown; the language list's position.
+  const std::vector<std::string>& voiceOptions() const { return voiceOptions_; }
+  int voiceOption() const { return voiceOption_; }
+  int languagePosition() const { return languagePosition_; }
+  bool cloudVoiceInUse() const;
+
+  // Frame time a cloud synthesis may take before the device voice speaks the text instead.
+  static constexpr double kCloudSpeechPatience = 3.0;
+
+ private:
+  enum class Activity { ProvidedTest, CustomTest, Challenge, Game };
+  Activity activity() const;
+  bool inGridGame() const;
+  bool avatarHidden() const;
+
+  void setUpGameStart();
+  void drawProvidedTest();
+  void drawCustomTest();
+  void drawChallenge();
+  std::optional<std::size_t> drawProvidedWord(bool allowRight, std::size_t maxLetters);
+  void takeProvidedEntry(std::size_t index, const std::string& pictureTarget);
+  void takeNextWord();
+  void setCurrentWord(const std::string& next);
+  void showPreschoolPicture(std::size_t index, const std::string& target);
+  bool preschoolLevel() const;
+
+  void judgeRight();
+  void judgeWrong(const std::string& typed);
+  void endProvidedTest();
+  void endCustomTest();
+  void endChallenge();
+  void finishRun(const std::string& score);
+  void coinsWon(int amount, const std::string& animation);
+  void saveProvidedProgress();
+  void saveCustomProgress();
+
+  void updateVoiceButtons();
+  void updateClock();
+  void callAvatarLoader();
+  void playCharacter(const std::string& animation);
+  void setPetBool(const std::string& small, const std::string& large);
+  void playEffect(const std::string& source);
+  void setText(const std::string& object, const std::string& text);
+  void show(const std::string& object, bool shown);
+  void focusWordInput();
+  std::string scripts(const std::string& key) const;
+
+  bool online() const;
+  void chooseVoiceAtStart();
+  void showVoiceOption();
+  Routine speakInCloud(std::string text);
+  Routine awaitVoices(std::shared_ptr<HttpCall> call);
+  void noteAnswer(const HttpResponse& response);
+
+  std::unique_ptr<CloudVoice> cloudVoice_;
+  bool cloudReachable_ = true;
+  int submitListener_ = 0;
+  InputField* wordInput_ = nullptr;
+  std::vector<std::string> voiceOptions_;
+  int voiceOption_ = -1;
+  int languagePosition_ = 13;
+  bool ssmlOn_ = false;
+
+  static inline bool cloudVoiceAbsenceLogged_ = false;
+};
+
+}  // namespace quillby

@@ -1,0 +1,263 @@
+// The spelling test screen's voices: the cloud voice panel, the voice restored at start and the
+// speak routine every spoken text goes through.
+
+#include "core/login.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/device/Analytics.hpp"
+#include "platform/engine/Animator.hpp"
+#include "platform/engine/AudioSource.hpp"
+#include "platform/engine/Button.hpp"
+#include "platform/engine/InputField.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/Text.hpp"
+#include "platform/localization/Localization.hpp"
+#include "platform/prefs/ArrayPrefs.hpp"
+#include "platform/prefs/PreferenceStore.hpp"
+#include "platform/speech/DeviceVoice.hpp"
+#include "spelling/VoiceChoice.hpp"
+#include "spelling/gameSelected.hpp"
+#include "spelling/spellingTest.hpp"
+
+namespace quillby {
+namespace {
+
+const std::string kSynth = "synth";
+const std::string kNotSetYet = "notsetyet";
+
+}  // namespace
+
+bool spellingTest::online() const {
+  return cloudVoice_ != nullptr && cloudVoice_->configured() && cloudReachable_;
+}
+
+bool spellingTest::cloudVoiceInUse() const {
+  return voiceLoaded && !currentvoicestring.empty() && currentvoicestring != kSynth &&
+         _currentVoice.has_value();
+}
+
+// A request that got no answer at all means the service cannot be reached; any answer means it
+// can. The panel and the notice follow.
+void spellingTest::noteAnswer(const HttpResponse& response) {
+  cloudReachable_ = response.status != 0;
+}
+
+void spellingTest::chooseVoiceAtStart() {
+  if (currentvoicestring == kSynth) {
+    setSynthVoice();
+  } else if (currentvoicestring == kNotSetYet) {
+    if (online())
+      changeVoice();
+    else
+      setSynthVoice();
+  } else {
+    languagePosition_ = positionOfVoiceTag(currentLanguage);
+    showVoiceOption();
+    GetVoicesButtonOnClickHandler();
+  }
+}
+
+void spellingTest::showVoiceOption() {
+  component<Text>("languageCodesDropdown")
+      .setText(std::string(voiceLanguageCodes()[static_cast<std::size_t>(languagePosition_)]));
+  const bool hasOption = voiceOption_ >= 0 && voiceOption_ < static_cast<int>(voiceOptions_.size());
+  component<Text>("voicesDropdown")
+      .setText(hasOption ? voiceOptions_[static_cast<std::size_t>(voiceOption_)] : "");
+}
+
+// --- The speak routine ---------------------------------------------------------------------------
+
+void spellingTest::SynthesizeButtonOnClickHandler(const std::string& text) {
+  if (text.empty()) return;
+  if (cloudVoiceInUse() && online()) {
+    const CloudVoiceRecord* voice = voiceNamed(_voices, currentvoicestring);
+    if (voice != nullptr) {
+      services().analytics->logEvent("select_content", {{"currentVoice", voice->name}});
+      _currentVoice = *voice;
+      startRoutine(speakInCloud(text));
+      return;
+    }
+  }
+  services().voice->speak(text);
+}
+
+// The cloud voice speaks the text; when it fails or keeps the child waiting, the device voice
+// speaks it instead, and a late answer is dropped.
+Routine spellingTest::speakInCloud(std::string text) {
+  const SynthesisRequest request =
+      synthesisFor(*_currentVoice, text, ssmlOn_, slowSpeakOn && speakingWord);
+  const auto call = cloudVoice_->requestSynthesis(request);
+  double waited = 0;
+  while (!call->done() && waited < kCloudSpeechPatience) {
+    co_await nextFrame();
+    waited += scene().deltaTime();
+  }
+  std::optional<AudioClip> clip;
+  if (call->done()) {
+    const HttpResponse response = call->response();
+    noteAnswer(response);
+    clip = cloudVoice_->clipOf(response);
+  } else {
+    services().log->error("The cloud voice is too slow; the device voice speaks instead");
+  }
+  if (!clip) {
+    services().voice->speak(text);
+    co_return;
+  }
+  component<AudioSource>("audioData").play(std::make_shared<const AudioClip>(std::move(*clip)));
+  speakingWord = false;
+}
+
+// --- The voice list ------------------------------------------------------------------------------
+
+void spellingTest::GetVoicesButtonOnClickHandler() {
+  if (!online()) {
+    voiceLoaded = false;
+    ArrayPrefs(*services().prefs, *services().log).setBool("voiceLoaded", false);
+    component<Text>("retrieveVoice").setText(scripts("You will be using the synthesied voice "));
+    return;
+  }
+  startRoutine(awaitVoices(cloudVoice_->requestVoices(voiceLanguageTag(languagePosition_))));
+  FillVoicesList();
+}
+
+Routine spellingTest::awaitVoices(std::shared_ptr<HttpCall> call) {
+  while (!call->done()) co_await nextFrame();
+  const HttpResponse response = call->response();
+  noteAnswer(response);
+  auto voices = cloudVoice_->voicesOf(response);
+  if (!voices) co_return;  // a failed list keeps what the panel had
+  _voices = std::move(*voices);
+  if (currentvoicestring != kSynth)
+    if (const CloudVoiceRecord* voice = voiceContaining(_voices, currentvoicestring))
+      _currentVoice = *voice;
+  FillVoicesList();
+}
+
+void spellingTest::FillVoicesList() {
+  if (_voices.empty()) return;
+  voiceOptions_ = offeredVoiceNames(_voices, currentLanguage);
+  voiceOption_ = voiceOptions_.empty() ? -1 : 0;
+  showVoiceOption();
+  for (std::size_t i = 0; i < voiceOptions_.size(); ++i) {
+    if (voiceOptions_[i] != currentvoicestring) continue;
+    _currentVoice = *voiceNamed(_voices, voiceOptions_[i]);
+    voiceOption_ = static_cast<int>(i);
+    showVoiceOption();
+    VoiceSelectedDropdownOnChangedHandler(voiceOption_);
+    voiceLoaded = true;
+    if (!changingvoice) {
+      exitVoice();
+      show("changeVoiceButton", true);
+      show("internetAccess", false);
+    }
+    return;
+  }
+}
+
+void spellingTest::VoiceSelectedDropdownOnChangedHandler(int position) {
+  if (position < 0 || position >= static_cast<int>(voiceOptions_.size()) || _voices.empty()) return;
+  const std::string& option = voiceOptions_[static_cast<std::size_t>(position)];
+  if (option.empty()) return;
+  const CloudVoiceRecord* voice = voiceContaining(_voices, option);
+  if (voice == nullptr) return;
+  voiceOption_ = position;
+  _currentVoice = *voice;
+  currentvoicestring = voice->name;
+  services().prefs->setString("currentVoice", currentvoicestring);
+  showVoiceOption();
+}
+
+void spellingTest::previousVoice() {
+  if (voiceOptions_.empty()) return;
+  const int count = static_cast<int>(voiceOptions_.size());
+  VoiceSelectedDropdownOnChangedHandler((voiceOption_ - 1 + count) % count);
+}
+
+void spellingTest::nextVoice() {
+  if (voiceOptions_.empty()) return;
+  VoiceSelectedDropdownOnChangedHandler((voiceOption_ + 1) %
+                                        static_cast<int>(voiceOptions_.size()));
+}
+
+// --- The panel -----------------------------------------------------------------------------------
+
+void spellingTest::selectVoiceLanguage(std::string_view handler) {
+  const VoiceLanguage* chosen = nullptr;
+  for (const VoiceLanguage& language : voiceLanguages())
+    if (language.handler == handler) chosen = &language;
+  if (chosen == nullptr) return;
+  currentLanguage = std::string(chosen->tag);
+  services().prefs->setString("currentLanguage", currentLanguage);
+  languagePosition_ = voiceLanguagePosition(chosen->code).value_or(*voiceLanguagePosition("en_US"));
+  services().prefs->setInt("languageCode", languagePosition_);
+  currentvoicestring = std::string(chosen->defaultVoice);
+  services().prefs->setString("currentVoice", currentvoicestring);
+  showVoiceOption();
+  GetVoicesButtonOnClickHandler();
+}
+
+void spellingTest::changeVoice() {
+  changingvoice = true;
+  if (!online()) {
+    show("selectVoice", true);
+    setText("selectionText", scripts("You require internet access to change voice"));
+    for (const char* part : {"languageCodesDropdown", "voicesDropdown", "testButton",
+                             "selectVoiceText", "previousVoice", "nextVoice"})
+      show(std::string("") + part, false);
+    return;
+  }
+  if (currentvoicestring == kSynth || currentvoicestring == kNotSetYet)
+    selectVoiceLanguage(voiceLanguageOfLocale(login::localeVal).handler);
+  show("selectVoice", true);
+  show("retrieveVoice", false);
+  bool known = false;
+  for (const VoiceLanguage& language : voiceLanguages())
+    known = known || language.tag == currentLanguage;
+  if (known) {
+    languagePosition_ = positionOfVoiceTag(currentLanguage);
+    showVoiceOption();
+    GetVoicesButtonOnClickHandler();
+  } else {
+    selectVoiceLanguage("englishUSSelected");
+  }
+  services().prefs->setString("currentLanguage", currentLanguage);
+}
+
+void spellingTest::TestTheVoice() {
+  if (!online()) {
+    changeVoice();
+    return;
+  }
+  setPetBool("Meow", "Bark");
+  playCharacter("TK_talk1");
+  if (!_currentVoice) return;
+  ssmlOn_ = false;
+  startRoutine(speakInCloud(scripts("If you like this voice tap the exit button to save")));
+}
+
+void spellingTest::exitVoice() {
+  if (online()) {
+    services().prefs->setString("currentVoice", currentvoicestring);
+    services().prefs->setString("currentLanguage", currentLanguage);
+    services().prefs->setInt("languageCode", languagePosition_);
+    playCharacter("TK_idle3");
+  }
+  changingvoice = false;
+  show("selectVoice", false);
+  focusWordInput();
+}
+
+void spellingTest::setSynthVoice() {
+  currentvoicestring = kSynth;
+  show("selectVoice", false);
+}
+
+void spellingTest::adjustSpeakingRate() {
+  slowSpeakOn = !slowSpeakOn;
+  component<Text>("slowButton")
+      .setText(services().localization->text("UI", slowSpeakOn ? "Normal voice" : "Slow voice"));
+  focusWordInput();
+}
+
+}  // namespace quillby

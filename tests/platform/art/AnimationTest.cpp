@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "platform/art/AnimationClip.hpp"
+#include "platform/art/AnimationPlayer.hpp"
+#include "platform/art/SlotRenderer.hpp"
+#include "platform/engine/Animator.hpp"
+#include "platform/engine/GameObject.hpp"
+
+namespace quillby {
+namespace {
+
+constexpr const char* kClips = R"({
+  "nod": {"duration": 1, "loop": false,
+          "tracks": {"head": [{"t": 0}, {"t": 0.5, "y": 0.1, "r": 20}, {"t": 1}]}},
+  "hop": {"duration": 1, "loop": true,
+          "tracks": {"root": [{"t": 0}, {"t": 0.5, "y": -0.2}, {"t": 1}]}},
+  "idle": {"duration": 2, "loop": true, "tracks": {"root": [{"t": 0}, {"t": 1, "sy": 1.1}, {"t": 2}]}},
+  "sit": {"duration": 1, "loop": true, "tracks": {"root": [{"t": 0, "sy": 0.8}, {"t": 1, "sy": 0.8}]}}
+})";
+
+std::shared_ptr<const AnimationLibrary> clips() {
+  std::string error;
+  auto library = loadAnimationLibrary(kClips, error);
+  EXPECT_EQ(error, "");
+  return library;
+}
+
+TEST(AnimationClips, SamplesEaseBetweenKeysAndLoopOrHold) {
+  const auto library = clips();
+  const AnimationClip& nod = library->at("nod");
+  const AnimationClip& hop = library->at("hop");
+  struct Case {
+    const AnimationClip* clip;
+    const char* group;
+    float time;
+    float y;
+  };
+  const Case cases[] = {{&nod, "head", 0, 0},         {&nod, "head", 0.5f, 0.1f},
+                        {&nod, "head", 0.25f, 0.05f}, {&nod, "head", 3, 0},
+                        {&nod, "root", 0.5f, 0},      {&hop, "root", 0.5f, -0.2f},
+                        {&hop, "root", 1.5f, -0.2f}};
+  for (const auto& [clip, group, time, y] : cases) {
+    SCOPED_TRACE(clip->name + " " + group + " at " + std::to_string(time));
+    EXPECT_NEAR(clip->sample(group, time).y, y, 1e-4);
+  }
+}
+
+// A figure of a head and a body, each filling the box.
+class Figure : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    player = &figure.add<AnimationPlayer>(
+        clips(), std::map<std::string, Vec2>{{"root", {0.5f, 1}}, {"head", {0.5f, 0.5f}}},
+        Vec2{100, 200}, "idle");
+    head = &part("head", "head");
+    body = &part("body", "body");
+  }
+  GameObject& part(const char* name, const char* group) {
+    GameObject& object = figure.createChild(name);
+    object.add<SlotRenderer>().group = group;
+    return object;
+  }
+  GameObject figure{"figure"};
+  AnimationPlayer* player = nullptr;
+  GameObject* head = nullptr;
+  GameObject* body = nullptr;
+};
+
+TEST_F(Figure, PlayingMovesOnlyTheClipsPartsAndStoppingPutsThemBack) {
+  ASSERT_TRUE(player->play("nod"));
+  player->advance(0.5);
+  EXPECT_NEAR(head->rect().anchorMin.y, 0.1f, 1e-4);
+  EXPECT_NEAR(head->rect().rotation.z, -20, 1e-3);  // clockwise on screen
+  EXPECT_EQ(body->rect().anchorMin, (Vec2{0, 0}));
+  player->stop();
+  EXPECT_FALSE(player->playing());
+  EXPECT_EQ(head->rect().anchorMin, (Vec2{0, 0}));
+  EXPECT_EQ(head->rect().rotation.z, 0);
+}
+
+TEST_F(Figure, AnUnknownClipChangesNothingAndAFinishedClipReturnsToIdle) {
+  ASSERT_TRUE(player->play("hop"));
+  EXPECT_FALSE(player->play("TK_nothing"));
+  EXPECT_EQ(player->current(), "hop");
+  ASSERT_TRUE(player->play("nod"));
+  player->advance(1.2);
+  EXPECT_EQ(player->current(), "idle");
+  EXPECT_TRUE(player->playing());
+}
+
+TEST_F(Figure, TheRootTrackCarriesEveryPart) {
+  ASSERT_TRUE(player->play("hop"));
+  player->advance(0.5);
+  EXPECT_NEAR(head->rect().anchorMin.y, -0.2f, 1e-4);
+  EXPECT_NEAR(body->rect().anchorMin.y, -0.2f, 1e-4);
+}
+
+TEST_F(Figure, ThePlayerFollowsItsAnimatorsState) {
+  auto& animator = figure.add<Animator>();
+  animator.setRules({{"Play", "hop"}, {"sitdown", "sit"}}, "idle");
+  player->advance(0.1);
+  EXPECT_EQ(player->current(), "idle");
+  animator.setBool("sitdown", true);
+  player->advance(0.1);
+  EXPECT_EQ(player->current(), "sit");
+  animator.setBool("Play", true);  // the first rule wins
+  player->advance(0.1);
+  EXPECT_EQ(player->current(), "hop");
+  animator.enabled = false;
+  animator.setBool("Play", false);
+  player->advance(0.1);
+  EXPECT_EQ(player->current(), "hop");
+}
+
+TEST(AnimatorStates, PlayingAnyStateRestartsThePickedState) {
+  Animator animator;
+  animator.setRules({{"Play", "play"}}, "stand");
+  animator.setBool("Play", true);
+  const auto before = animator.restarts();
+  animator.play(Animator::kAnyState);
+  EXPECT_EQ(animator.state(), "play");
+  EXPECT_GT(animator.restarts(), before);
+  animator.play("lick");
+  EXPECT_EQ(animator.state(), "lick");
+  animator.setTrigger("jump");
+  EXPECT_TRUE(animator.consumeTrigger("jump"));
+  EXPECT_FALSE(animator.consumeTrigger("jump"));
+}
+
+TEST(SlotColours, FillsSlotTokensWithTheirColoursAndTones) {
+  SlotRenderer part;
+  part.materials = {{"red", {1, 0, 0, 1}}, {"white", {1, 1, 1, 1}}};
+  struct Case {
+    const char* source;
+    const char* filled;
+  };
+  const Case cases[] = {{"fill='{{slot0}}'", "fill='#ff0000'"},
+                        {"{{slot0.shade}}", "#c70000"},
+                        {"{{slot1}}/{{slot0}}", "#ffffff/#ff0000"},
+                        {"{{slot7}}", "#999999"},
+                        {"{{slot", "{{slot"},
+                        {"plain", "plain"}};
+  for (const auto& [source, filled] : cases) EXPECT_EQ(part.filled(source), filled) << source;
+  part.setMaterial(3, {"blue", {0, 0, 1, 1}});
+  EXPECT_EQ(part.materials.size(), 4u);
+}
+
+}  // namespace
+}  // namespace quillby

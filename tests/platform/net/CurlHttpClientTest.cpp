@@ -1,0 +1,118 @@
+#include "platform/net/CurlHttpClient.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "platform/engine/Log.hpp"
+#include "platform/net/LocalHttpServer.hpp"
+#include "support/TempFolder.hpp"
+#include "support/WaitForCall.hpp"
+
+namespace quillby {
+namespace {
+
+using namespace std::chrono_literals;
+
+class CurlClient : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log.startCapture();
+    server.server.Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(request.get_header_value("X-Key") + "|" + request.get_param_value("q"),
+                           "text/plain");
+    });
+    server.server.Post("/post", [](const httplib::Request& request, httplib::Response& response) {
+      response.status = 201;
+      response.set_content(request.method + ":" + request.body, "text/plain");
+    });
+    server.server.Put("/put", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(request.method + ":" + request.body, "text/plain");
+    });
+    server.server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+      response.status = 404;
+    });
+    server.server.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+      std::this_thread::sleep_for(1500ms);
+      response.set_content("late", "text/plain");
+    });
+    server.start();
+  }
+
+  LocalHttpServer server;
+  Log log;
+};
+
+TEST_F(CurlClient, SendsMethodsHeadersAndBodies) {
+  CurlHttpClient client(log);
+  HttpRequest get{.url = server.url("/echo?q=a%20b")};
+  get.headers = {{"X-Key", "secret-123"}};
+  const auto echoed = waitForCall(client.send(get));
+  EXPECT_EQ(echoed.status, 200);
+  EXPECT_EQ(echoed.body, "secret-123|a b");
+
+  const auto posted = waitForCall(
+      client.send({.method = "POST", .url = server.url("/post"), .body = R"({"x":1})"}));
+  EXPECT_EQ(posted.status, 201);
+  EXPECT_EQ(posted.body, R"(POST:{"x":1})");
+  EXPECT_EQ(
+      waitForCall(client.send({.method = "PUT", .url = server.url("/put"), .body = "v"})).body,
+      "PUT:v");
+  const auto head = waitForCall(client.send({.method = "HEAD", .url = server.url("/echo")}));
+  EXPECT_EQ(head.status, 200);
+  EXPECT_TRUE(head.body.empty());
+  EXPECT_EQ(waitForCall(client.send({.url = server.url("/missing")})).status, 404);
+}
+
+TEST_F(CurlClient, TimeOutsAndRefusalsAnswerWithoutStatusAndLogNoSecrets) {
+  CurlHttpClient client(log);
+  HttpRequest slow{.url = server.url("/slow?key=secret-in-query"), .timeout = 200ms};
+  slow.headers = {{"X-Key", "secret-header"}};
+  const auto started = std::chrono::steady_clock::now();
+  const auto late = waitForCall(client.send(slow));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1200ms);
+  EXPECT_EQ(late.status, 0);
+  EXPECT_FALSE(late.error.empty());
+
+  server.stop();
+  const auto refused = waitForCall(client.send({.url = server.url("/echo")}));
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_FALSE(refused.ok());
+
+  for (const auto& line : log.captured(LogLevel::Error)) {
+    EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+  }
+  EXPECT_TRUE(log.capturedContains(LogLevel::Error, "/slow"));
+}
+
+TEST_F(CurlClient, DownloadsToAFileAndLeavesNothingOnFailure) {
+  TempFolder folder;
+  CurlHttpClient client(log);
+  HttpRequest download{.url = server.url("/echo?q=file")};
+  download.downloadTo = folder / "sub" / "answer.txt";
+  const auto saved = waitForCall(client.send(download));
+  EXPECT_TRUE(saved.ok());
+  std::ifstream in(folder / "sub" / "answer.txt");
+  std::string content;
+  std::getline(in, content);
+  EXPECT_EQ(content, "|file");
+
+  HttpRequest missing{.url = server.url("/missing")};
+  missing.downloadTo = folder / "missing.txt";
+  EXPECT_EQ(waitForCall(client.send(missing)).status, 404);
+  EXPECT_FALSE(std::filesystem::exists(folder / "missing.txt"));
+}
+
+TEST_F(CurlClient, ClosingAnswersQueuedRequests) {
+  std::vector<std::shared_ptr<HttpCall>> calls;
+  {
+    CurlHttpClient client(log, 1);
+    for (int i = 0; i < 3; ++i)
+      calls.push_back(client.send({.url = server.url("/slow"), .timeout = 3000ms}));
+  }
+  for (const auto& call : calls) EXPECT_TRUE(call->done());
+}
+
+}  // namespace
+}  // namespace quillby

@@ -1,0 +1,351 @@
+#include "spelling/spellingTest.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "core/choice.hpp"
+#include "core/login.hpp"
+#include "lists/CustomListStore.hpp"
+#include "lists/customSpellingLists.hpp"
+#include "lists/spellingLists.hpp"
+#include "platform/net/CurlHttpClient.hpp"
+#include "spelling/FakeVoiceService.hpp"
+#include "spelling/WordDraws.hpp"
+#include "spelling/gameSelected.hpp"
+#include "support/ScreenFixture.hpp"
+
+namespace quillby {
+namespace {
+
+ParsedLevel levelOf(int words) {
+  ParsedLevel level;
+  for (int i = 0; i < words; ++i)
+    level.push_back({"word" + std::to_string(i), "Sentence " + std::to_string(i) + "."});
+  return level;
+}
+
+class SpellingTestScreen : public ::testing::Test {
+ protected:
+  void SetUp() override { resetState(); }
+  void TearDown() override { resetState(); }
+  static void resetState() {
+    spellingTest::resetAppState();
+    gameSelected::resetAppState();
+    spellingLists::resetAppState();
+    customSpellingLists::resetAppState();
+  }
+  // The app state a child has on the way in from the list action screen.
+  void enterAs(const std::string& activity) {
+    login::selectedChild = "Maya";
+    login::localeVal = "en_US";
+    login::languageSet = language;
+    choice::testSelected = activity;
+  }
+  void openProvided(ParsedLevel level, std::vector<std::string> correct = {}) {
+    enterAs("provided");
+    spellingLists::currentProvidedSpellingList = std::move(level);
+    spellingLists::currentCorrectProvidedWords = std::move(correct);
+    spellingLists::currentCorrectProvidedWordsString = "correctProvidedWordsGrade1";
+    screen.load("spellingTest");
+  }
+  spellingTest& test() {
+    return *static_cast<spellingTest*>(screen.engine().scene()->behaviourOfType("spellingTest"));
+  }
+  void answer(const std::string& typed) {
+    screen.type(typed);
+    screen.press(Key::Enter);
+  }
+  // Answers every word of the run, right unless `wrong` says otherwise; returns the words asked.
+  std::vector<std::string> answerAll(const std::function<bool(const std::string&)>& wrong =
+                                         [](const std::string&) { return false; }) {
+    std::vector<std::string> asked;
+    for (;;) {
+      asked.push_back(spellingTest::word);
+      answer(wrong(spellingTest::word) ? "nonsense" : spellingTest::word);
+      if (!screen.shown("nextword")) return asked;
+      screen.tap("nextword");
+    }
+  }
+  std::vector<std::string> savedProgress() {
+    return screen.arrayPrefs().getStringArray("MayacorrectProvidedWordsGrade1");
+  }
+
+  std::string language = "English";
+  ScreenFixture screen;
+};
+
+TEST_F(SpellingTestScreen, AProvidedTestWithEveryWordRightPaysTenCoinsAndSavesTheWordsAtTheEnd) {
+  openProvided(levelOf(14));
+  EXPECT_TRUE(screen.shown("startTest"));
+  EXPECT_FALSE(screen.shown("wordInput"));
+  EXPECT_EQ(screen.text("currentUser"), "Maya");
+  screen.tap("startTest");
+  EXPECT_TRUE(screen.shown("wordInput"));
+  EXPECT_TRUE(screen.voice().localeTag() == "en-US");
+  EXPECT_TRUE(screen.log().capturedContains(LogLevel::Info, "Speech: " + spellingTest::word));
+
+  std::vector<std::string> asked;
+  for (int i = 0; i < 10; ++i) {
+    asked.push_back(spellingTest::word);
+    answer(" " + std::string(1, static_cast<char>(std::toupper(spellingTest::word[0]))) +
+           spellingTest::word.substr(1) + " ");  // capital and blanks are fine
+    EXPECT_FALSE(screen.shown("wordInput"));
+    if (i < 9) {
+      EXPECT_TRUE(screen.shown("resultImage"));
+      EXPECT_TRUE(savedProgress().empty()) << "provided progress waits for the end";
+      screen.tap("nextword");
+    }
+  }
+  EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()).size(), 10u);
+  EXPECT_EQ(spellingTest::currentList, asked);
+  EXPECT_EQ(screen.text("testResult"), "Your score was \n10 out of 10");
+  EXPECT_TRUE(screen.shown("seeResults"));
+  EXPECT_TRUE(screen.shown("goldStar"));
+  EXPECT_FALSE(screen.shown("nextword"));
+  EXPECT_EQ(login::coinsCounter, 10);
+  EXPECT_EQ(screen.prefs().getInt("Mayacoins"), 10);
+  EXPECT_EQ(screen.text("coins"), "10");
+  const auto saved = savedProgress();
+  EXPECT_EQ(std::set<std::string>(saved.begin(), saved.end()),
+            std::set<std::string>(asked.begin(), asked.end()));
+  EXPECT_FALSE(screen.shown("finishedListalert"));  // four words of the level are left
+  screen.tap("seeResults");
+  EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
+}
+
+TEST_F(SpellingTestScreen, AWrongAnswerShowsBothSpellingsAndFullMarksAloneEarnCoins) {
+  openProvided(levelOf(3), {"word1"});
+  screen.tap("startTest");
+  const std::string first = spellingTest::word;
+  answer("  Wrnog ");
+  EXPECT_EQ(screen.text("correctSpelling"), "You wrote Wrnog\nCorrect spelling is \n" + first);
+  EXPECT_TRUE(screen.shown("results"));
+  screen.tap("nextword");
+  EXPECT_FALSE(screen.shown("results"));
+  EXPECT_NE(spellingTest::word, "word1");  // never a word already right
+  answer(spellingTest::word);
+  EXPECT_EQ(screen.text("testResult"), "Your score was \n1 out of 2");
+  EXPECT_EQ(login::coinsCounter, 0);
+  EXPECT_FALSE(screen.shown("goldStar"));
+  const auto saved = savedProgress();
+  EXPECT_EQ(saved.size(), 2u);  // word1 and the one spelled right, once each
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+TEST_F(SpellingTestScreen, SpellingTheLastWordsOfALevelShowsTheFinishedMessage) {
+  struct Case {
+    std::string language;
+    bool dancing, linkShown;
+  };
+  for (const Case& c : {Case{"English", true, true}, Case{"French", false, false}}) {
+    SCOPED_TRACE(c.language);
+    language = c.language;
+    openProvided(levelOf(3), {"word0", "word2"});
+    screen.tap("startTest");
+    EXPECT_EQ(spellingTest::word, "word1");
+    answer("word1");
+    EXPECT_EQ(screen.text("testResult"), "Your score was \n1 out of 1");
+    EXPECT_TRUE(screen.shown("finishedListalert"));
+    EXPECT_EQ(screen.shown("congratulationsDancing"), c.dancing);
+    EXPECT_EQ(screen.shown("congratulations"), !c.dancing);
+    EXPECT_EQ(screen.shown("linkButton"), c.linkShown);
+    screen.tap("closeFinishedAlert");
+    EXPECT_FALSE(screen.shown("finishedListalert"));
+    EXPECT_TRUE(screen.errors().empty());
+  }
+}
+
+TEST_F(SpellingTestScreen, ACustomListSavesEachChangeAndForgetsAWordSpelledWrong) {
+  CustomListStore store(screen.prefs(), screen.log(), screen.dataFolder());
+  const std::vector<std::string> words = {"cat", "dog", "emu"};
+  ASSERT_EQ(store.createList("Maya", "Animals", words, CustomListStore::Origin::Typed),
+            CustomListStore::Result::Done);
+  customSpellingLists::correctCustomWordscurrentList = {"cat"};
+  store.saveCorrectWords("Maya", "Animals", customSpellingLists::correctCustomWordscurrentList);
+  customSpellingLists::selectedList = "Animals";
+  enterAs("custom");
+  screen.load("spellingTest");
+  screen.tap("startTest");
+  ASSERT_EQ(spellingTest::currentList.size(), 4u);
+  EXPECT_EQ(spellingTest::currentList.back(), "");
+
+  bool catAnswered = false;
+  for (int i = 0; i < 3; ++i) {
+    const std::string now = spellingTest::word;
+    answer(now == "cat" ? "kat" : now);
+    if (now == "cat") {
+      catAnswered = true;
+      EXPECT_EQ(store.correctWords("Maya", "Animals").size(),
+                customSpellingLists::correctCustomWordscurrentList.size());
+    }
+    if (i < 2) screen.tap("nextword");
+  }
+  EXPECT_TRUE(catAnswered);
+  const auto saved = store.correctWords("Maya", "Animals");
+  EXPECT_EQ(std::set<std::string>(saved.begin(), saved.end()),
+            (std::set<std::string>{"dog", "emu"}));
+  EXPECT_EQ(screen.text("testResult"), "Your score was \n2 out of 3");
+  EXPECT_EQ(login::coinsCounter, 0);
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+TEST_F(SpellingTestScreen, TheChallengeAsksTheDaysWordsAgainstTheClock) {
+  WordEntries definitions;
+  for (int i = 0; i < 1197; ++i)
+    definitions.push_back({"d" + std::to_string(i), "meaning", "Example " + std::to_string(i)});
+  login::definitionWords = definitions;
+  enterAs("challenge");
+  login::playingAGame = true;
+  gameSelected::gameNumber = 2;  // a game chosen earlier does not count for the challenge
+  screen.prefs().setInt("Mayachallengelevel", 2);
+  login::playingAGame = false;
+  screen.load("spellingTest");
+  EXPECT_EQ(gameSelected::gameNumber, 10);
+  screen.tap("startTest");
+  EXPECT_EQ(login::dayOfYear, 69);  // 10 March
+  EXPECT_EQ(choice::challengeLevel, 2);
+  EXPECT_EQ(spellingTest::currentList, drawChallengeWords(definitions, 2, [] { return 69; }).words);
+  screen.seconds(3.2);
+  EXPECT_EQ(screen.text("currentUser"), "Time 3");
+  const auto asked =
+      answerAll([](const std::string& word) { return word == spellingTest::currentList[4]; });
+  EXPECT_EQ(asked.size(), 10u);
+  const int time = test().currentTime;
+  EXPECT_EQ(screen.text("testResult"),
+            "Your score was \n9 out of 10\nYour time was " + std::to_string(time));
+  screen.seconds(2);
+  EXPECT_EQ(test().currentTime, time) << "the clock stops with the last answer";
+  EXPECT_EQ(login::coinsCounter, 0);
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+TEST_F(SpellingTestScreen, NavigationByActivity) {
+  struct Case {
+    std::string activity, handler, scene;
+  };
+  const Case cases[] = {{"provided", "backButton", "spellingLists"},
+                        {"custom", "backButton", "customSpellingLists"},
+                        {"challenge", "backButton", "choice"}};
+  for (const Case& c : cases) {
+    openProvided(levelOf(3));
+    choice::testSelected = c.activity;
+    test().backToSpellingLists();
+    screen.frames(1);
+  }
+  openProvided(levelOf(3));
+  test().changeUser();
+  EXPECT_TRUE(login::selectedChild.empty());
+  login::selectedChild = "Maya";
+  test().menuClicked();
+  EXPECT_EQ(login::selectedChild, "Maya");
+}
+
+// --- Voices --------------------------------------------------------------------------------------
+
+class SpellingTestVoices : public SpellingTestScreen {
+ protected:
+  void SetUp() override {
+    SpellingTestScreen::SetUp();
+    screen.engine().services().settings->set("ttsKey", service.key());
+    screen.engine().services().settings->set("ttsHost", service.host());
+    screen.useHttp(http);
+  }
+  void TearDown() override { SpellingTestScreen::TearDown(); }
+  // Runs frames, giving the network time, until `done` holds or five seconds have passed.
+  bool waitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 500 && !done(); ++i) {
+      screen.frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
+  }
+  void restartProvided() {
+    screen.restart("login");
+    openProvided(levelOf(14));
+  }
+
+  FakeVoiceService service;
+  Log httpLog;
+  CurlHttpClient http{httpLog};
+};
+
+TEST_F(SpellingTestVoices, AFirstStartOnlineOpensThePanelForTheLocaleAndExitSavesTheVoice) {
+  screen.prefs().setString("localeVal", "en_GB");
+  screen.restart("login");
+  spellingLists::currentProvidedSpellingList = levelOf(14);
+  spellingLists::currentCorrectProvidedWordsString = "correctProvidedWordsGrade1";
+  enterAs("provided");
+  login::localeVal = "en_GB";
+  screen.load("spellingTest");
+  EXPECT_TRUE(screen.shown("selectVoice"));
+  ASSERT_TRUE(waitFor([&] { return test().voiceLoaded; }));
+  EXPECT_EQ(spellingTest::currentvoicestring, "en-GB-Wavenet-A");
+  EXPECT_EQ(test().voiceOptions(),
+            (std::vector<std::string>{"en-GB-Wavenet-A", "en-GB-Wavenet-B"}));
+  EXPECT_TRUE(screen.shown("selectVoice")) << "the panel stays open while choosing";
+  screen.tap("nextVoice");
+  EXPECT_EQ(spellingTest::currentvoicestring, "en-GB-Wavenet-B");
+  screen.tap("exitVoiceButton");
+  EXPECT_FALSE(screen.shown("selectVoice"));
+  EXPECT_EQ(screen.prefs().getString("currentVoice"), "en-GB-Wavenet-B");
+  EXPECT_EQ(screen.prefs().getString("currentLanguage"), "en-GB");
+
+  // The next start restores the voice without the panel and speaks the word through it.
+  restartProvided();
+  EXPECT_FALSE(screen.shown("selectVoice"));
+  ASSERT_TRUE(waitFor([&] { return test().voiceLoaded; }));
+  EXPECT_FALSE(screen.shown("selectVoice"));
+  screen.tap("startTest");
+  EXPECT_TRUE(screen.shown("changeVoiceButton"));
+  EXPECT_FALSE(screen.shown("internetAccess"));
+  ASSERT_TRUE(waitFor([&] { return !spellingTest::speakingWord; }));
+  ASSERT_EQ(service.syntheses().size(), 1u);
+  EXPECT_EQ(service.syntheses()[0]["input"]["text"], spellingTest::word);
+  EXPECT_EQ(service.syntheses()[0]["audioConfig"]["sampleRateHertz"], 22050);
+  EXPECT_FALSE(screen.log().capturedContains(LogLevel::Info, "Speech: " + spellingTest::word));
+  bool voiceEvent = false;
+  for (const auto& event : screen.analytics().events())
+    voiceEvent = voiceEvent || (event.parameters.count("currentVoice") &&
+                                event.parameters.at("currentVoice") == "en-GB-Wavenet-B");
+  EXPECT_TRUE(voiceEvent);
+
+  // A failing cloud voice hands the word to the device voice.
+  service.failSynthesis = true;
+  screen.tap("playword");
+  ASSERT_TRUE(waitFor([&] {
+    return screen.log().capturedContains(LogLevel::Info, "Speech: " + spellingTest::word);
+  }));
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+TEST_F(SpellingTestVoices, WithoutAKeyOrANetworkTheDeviceVoiceSpeaks) {
+  screen.engine().services().settings->set("ttsKey", "");
+  restartProvided();
+  EXPECT_TRUE(screen.log().capturedContains(LogLevel::Info, "No cloud voice key"));
+  EXPECT_EQ(spellingTest::currentvoicestring, "synth");
+  EXPECT_TRUE(screen.shown("internetAccess"));
+  EXPECT_FALSE(screen.shown("changeVoiceButton"));
+  screen.tap("startTest");
+  EXPECT_TRUE(screen.log().capturedContains(LogLevel::Info, "Speech: " + spellingTest::word));
+  EXPECT_FALSE(screen.prefs().hasKey("currentVoice"));
+
+  // A saved voice whose service cannot be reached: the device voice speaks, nothing is lost.
+  screen.engine().services().settings->set("ttsKey", service.key());
+  screen.prefs().setString("currentVoice", "en-GB-Wavenet-A");
+  screen.prefs().setString("currentLanguage", "en-GB");
+  service.http.stop();
+  restartProvided();
+  ASSERT_TRUE(waitFor([&] { return screen.shown("internetAccess"); }));
+  screen.frames(30);
+  EXPECT_FALSE(test().voiceLoaded);
+  screen.tap("startTest");
+  EXPECT_TRUE(screen.log().capturedContains(LogLevel::Info, "Speech: " + spellingTest::word));
+  EXPECT_EQ(screen.prefs().getString("currentVoice"), "en-GB-Wavenet-A");
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+}  // namespace
+}  // namespace quillby
