@@ -116,7 +116,7 @@ std::string deviceLocaleOf(const Options& options) {
   return "en_US";
 }
 
-int run(const Options& options) {
+int run(const Options& options, std::chrono::steady_clock::time_point started) {
   Log log;
   log.addSink(standardErrorSink());
 
@@ -231,6 +231,13 @@ int run(const Options& options) {
     window.draw(*engine.scene(), engine.focusedField(), engine.frameCount());
     if (script) script->advance();
     window.present();
+    if (frame == 0)
+      log.info("first frame shown " +
+               std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(
+                                  std::chrono::steady_clock::now() - started)
+                                  .count() /
+                              1000.0) +
+               " ms after start");
     if (script && script->finished()) break;
   }
 
@@ -247,10 +254,11 @@ int run(const Options& options) {
 }  // namespace quillby
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   const auto options = quillby::parseOptions(argc, argv);
   if (!options) {
     std::cerr << quillby::kUsage;
     return 2;
   }
-  return quillby::run(*options);
+  return quillby::run(*options, started);
 }

@@ -1,10 +1,13 @@
 #include "core/WordAssets.hpp"
 
+#include <algorithm>
+
 namespace quillby {
 namespace {
 
 std::vector<std::string> splitAt(std::string_view text, char separator) {
   std::vector<std::string> pieces;
+  pieces.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
   std::size_t start = 0;
   for (;;) {
     const auto end = text.find(separator, start);

@@ -231,7 +231,7 @@ void login::loadWordAssets() {
   if (auto words = localization.asset("enlarge")) {
     wordlist = splitLines(*words);
     dictList = wordlist;
-    dict = std::unordered_set<std::string>(wordlist.begin(), wordlist.end());
+    dict.assign(dictList);
   }
   if (auto definitions = localization.asset("definitions"))
     definitionWords = splitLinesAndFields(*definitions);

@@ -2,10 +2,11 @@
 
 #include <atomic>
 #include <memory>
-#include <unordered_set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "core/WordSet.hpp"
 #include "platform/engine/Behaviour.hpp"
 
 namespace quillby {
@@ -34,7 +35,7 @@ class login final : public Behaviour {
   static inline bool firstOpen = true;
   static inline std::vector<std::string> wordlist;
   static inline std::vector<std::string> dictList;
-  static inline std::unordered_set<std::string> dict;
+  static inline WordSet dict;  // the same words as a set (duplicates collapse)
   static inline std::vector<std::vector<std::string>> definitionWords;
   static inline std::string previousScene;
   static inline bool playingAGame = false;
