@@ -40,6 +40,13 @@ bool shown(const GameObject* object) {
   return object != nullptr && object->shownOnScreen();
 }
 
+// "\n" in a script line stands for a line break.
+std::string withLineBreaks(std::string text) {
+  for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+    text.replace(at, 2, "\n");
+  return text;
+}
+
 SDL_Keycode keycodeOf(const std::string& name) {
   if (name == "Enter") return SDLK_RETURN;
   if (name == "Backspace") return SDLK_BACKSPACE;
@@ -209,7 +216,8 @@ void ScriptRunner::expect(const Command& command) {
       fail(command, "expected scene \"" + rest + "\" but it was \"" + engine_.sceneName() + "\"");
     return;
   }
-  auto [name, expected] = splitWord(rest);
+  auto [name, expectedAsWritten] = splitWord(rest);
+  const std::string expected = withLineBreaks(expectedAsWritten);
   GameObject* object = scene ? scene->find(name) : nullptr;
   if (what == "shown" || what == "hidden") {
     const bool isShown = shown(object);
