@@ -113,7 +113,10 @@ class spellingTest final : public Behaviour {
   bool cloudVoiceInUse() const;
 
   // Frame time a cloud synthesis may take before the device voice speaks the text instead.
+  // Seconds of frame time the cloud voice may take before the device voice speaks instead;
+  // the setting "cloudVoicePatienceSeconds" changes it.
   static constexpr double kCloudSpeechPatience = 3.0;
+  double cloudSpeechPatience() const;
 
  private:
   enum class Activity { ProvidedTest, CustomTest, Challenge, Game };

@@ -1,9 +1,12 @@
 // The spelling test screen's voices: the cloud voice panel, the voice restored at start and the
 // speak routine every spoken text goes through.
 
+#include <cstdlib>
+
 #include "core/login.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/device/Analytics.hpp"
+#include "platform/device/Settings.hpp"
 #include "platform/engine/Animator.hpp"
 #include "platform/engine/AudioSource.hpp"
 #include "platform/engine/Button.hpp"
@@ -81,6 +84,13 @@ void spellingTest::SynthesizeButtonOnClickHandler(const std::string& text) {
   services().voice->speak(text);
 }
 
+double spellingTest::cloudSpeechPatience() const {
+  const std::string setting = services().settings->get("cloudVoicePatienceSeconds");
+  char* end = nullptr;
+  const double seconds = std::strtod(setting.c_str(), &end);
+  return !setting.empty() && end != setting.c_str() && seconds > 0 ? seconds : kCloudSpeechPatience;
+}
+
 // The cloud voice speaks the text; when it fails or keeps the child waiting, the device voice
 // speaks it instead, and a late answer is dropped.
 Routine spellingTest::speakInCloud(std::string text) {
@@ -88,7 +98,8 @@ Routine spellingTest::speakInCloud(std::string text) {
       synthesisFor(*_currentVoice, text, ssmlOn_, slowSpeakOn && speakingWord);
   const auto call = cloudVoice_->requestSynthesis(request);
   double waited = 0;
-  while (!call->done() && waited < kCloudSpeechPatience) {
+  const double patience = cloudSpeechPatience();
+  while (!call->done() && waited < patience) {
     co_await nextFrame();
     waited += scene().deltaTime();
   }

@@ -251,6 +251,8 @@ class SpellingTestVoices : public SpellingTestScreen {
     SpellingTestScreen::SetUp();
     screen.engine().services().settings->set("ttsKey", service.key());
     screen.engine().services().settings->set("ttsHost", service.host());
+    // The fake service answers in wall time while frames here pass quickly: give it room.
+    screen.engine().services().settings->set("cloudVoicePatienceSeconds", "60");
     screen.useHttp(http);
   }
   void TearDown() override { SpellingTestScreen::TearDown(); }
