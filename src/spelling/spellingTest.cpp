@@ -20,6 +20,7 @@
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
+#include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Locales.hpp"
 #include "platform/localization/Localization.hpp"
@@ -199,6 +200,9 @@ void spellingTest::start() {
     pet.setActive(true);
     if (auto* animator = pet.get<Animator>()) animator->setBool("sitdown", true);
   }
+
+  // The music volume slider shows the saved level; moving it saves the new one.
+  component<Slider>("volume").setValueWithoutNotify(platform.prefs->getFloat("musicVol", 0));
 
   currentLanguage = platform.prefs->getString("currentLanguage", "");
   currentvoicestring = platform.prefs->getString("currentVoice", kNotSetYet);

@@ -11,6 +11,7 @@
 #include "lists/CustomListStore.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
+#include "platform/engine/Slider.hpp"
 #include "platform/net/CurlHttpClient.hpp"
 #include "spelling/FakeVoiceService.hpp"
 #include "spelling/WordDraws.hpp"
@@ -114,6 +115,16 @@ TEST_F(SpellingTestScreen, AProvidedTestWithEveryWordRightPaysTenCoinsAndSavesTh
   EXPECT_FALSE(screen.shown("finishedListalert"));  // four words of the level are left
   screen.tap("seeResults");
   EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
+}
+
+TEST_F(SpellingTestScreen, TheVolumeSliderShowsTheSavedLevelAndSavesANewOne) {
+  screen.prefs().setFloat("musicVol", -20);
+  openProvided(levelOf(14));
+  Slider& volume = *screen.object("volume").get<Slider>();
+  EXPECT_FLOAT_EQ(volume.value(), -20);
+  volume.setValue(-60);
+  EXPECT_FLOAT_EQ(screen.prefs().getFloat("musicVol"), -60);
+  EXPECT_FLOAT_EQ(screen.mixer().parameter("musicVol").value_or(0), -60);
 }
 
 TEST_F(SpellingTestScreen, AWrongAnswerShowsBothSpellingsAndFullMarksAloneEarnCoins) {

@@ -17,6 +17,7 @@
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
 
 namespace quillby {
@@ -125,6 +126,7 @@ void SdlRenderer::drawObject(Scene& scene, const GameObject& object, const Input
     drawText(text->text(), text->fontSize, text->colour, text->align, textRect);
   }
   if (const InputField* field = object.get<InputField>()) drawField(*field, rect, field == focused);
+  if (const Slider* slider = object.get<Slider>()) drawSlider(*slider, rect);
   for (const auto& child : object.children()) drawObject(scene, *child, focused);
 }
 
@@ -352,6 +354,31 @@ void SdlRenderer::drawText(const std::string& text, float fontSize, Colour colou
   const SDL_Rect target{static_cast<int>(x),
                         static_cast<int>(pixels.y + (pixels.height - height) / 2), width, height};
   SDL_RenderCopy(renderer_, texture, nullptr, &target);
+}
+
+// A slider: a rounded track, filled up to the value, with a round knob at the value.
+void SdlRenderer::drawSlider(const Slider& slider, Rect rect) {
+  const Rect pixels = toPixels(rect);
+  const float knob = pixels.height;
+  const float trackHeight = std::max(4.0f, pixels.height * 0.36f);
+  const Rect track{pixels.x + knob / 2, pixels.y + (pixels.height - trackHeight) / 2,
+                   pixels.width - knob, trackHeight};
+  if (track.width < 1) return;
+  const auto fill = [](Colour colour) {
+    std::ostringstream text;
+    text << "fill='" << svgColour(colour) << "' fill-opacity='" << colour.a << "'";
+    return text.str();
+  };
+  drawNineSlice(fill(slider.trackColour), trackHeight / 2, 0, {}, track);
+  Rect filled = track;
+  filled.width = std::round(track.width * std::clamp(slider.fraction(), 0.0f, 1.0f));
+  if (filled.width >= trackHeight)
+    drawNineSlice(fill(slider.fillColour), trackHeight / 2, 0, {}, filled);
+  const Rect knobRect{track.x + filled.width - knob / 2, pixels.y, knob, knob};
+  drawNineSlice("fill='#000000' fill-opacity='0.15'", knob / 2, 0, {},
+                {knobRect.x, knobRect.y + 3, knob, knob});
+  drawNineSlice(fill(slider.knobColour), knob / 2, std::max(2.0f, scale_ * 3), slider.fillColour,
+                knobRect);
 }
 
 void SdlRenderer::drawField(const InputField& field, Rect rect, bool focused) {

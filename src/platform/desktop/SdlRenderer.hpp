@@ -21,6 +21,7 @@ class GameObject;
 class Image;
 class Text;
 class InputField;
+class Slider;
 class SlotRenderer;
 struct RectTransform;
 enum class TextAlign;
@@ -54,6 +55,7 @@ class SdlRenderer final {
   void drawPicture(const Image& image, Rect pixels, Vec3 rotation, Vec3 scale, Colour tint);
   void drawText(const std::string& text, float fontSize, Colour colour, TextAlign align, Rect rect);
   void drawField(const InputField& field, Rect rect, bool focused);
+  void drawSlider(const Slider& slider, Rect rect);
   void drawSlotPart(const SlotRenderer& part, Rect rect, const RectTransform& transform);
   const std::string& pictureSource(const std::string& sprite);
   SDL_Texture* textTexture(const TextKey& key, int& width, int& height);

@@ -11,6 +11,7 @@
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/SceneLoader.hpp"
+#include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Localization.hpp"
 
@@ -18,7 +19,7 @@ namespace quillby {
 namespace {
 
 bool takesPointer(const GameObject& object) {
-  if (object.get<Button>() || object.get<InputField>()) return true;
+  if (object.get<Button>() || object.get<InputField>() || object.get<Slider>()) return true;
   const Image* image = object.get<Image>();
   return image != nullptr && image->raycastTarget;
 }
@@ -26,7 +27,7 @@ bool takesPointer(const GameObject& object) {
 // The object that handles a press on `target`: the nearest button or field at or above it.
 GameObject* pressHandler(GameObject* target) {
   for (GameObject* object = target; object != nullptr; object = object->parent())
-    if (object->get<Button>() || object->get<InputField>()) return object;
+    if (object->get<Button>() || object->get<InputField>() || object->get<Slider>()) return object;
   return nullptr;
 }
 
@@ -203,6 +204,7 @@ void Engine::handleInput(const InputEvent& event) {
       pointerUp(event.position);
       break;
     case InputEvent::Type::PointerMove:
+      dragSlider(event.position);
       break;
     case InputEvent::Type::Text:
       if (auto* field = focusedField()) field->insert(event.text);
@@ -213,13 +215,23 @@ void Engine::handleInput(const InputEvent& event) {
   }
 }
 
+// A slider follows the pointer from the press until the release, wherever the pointer goes.
+void Engine::dragSlider(Vec2 point) {
+  Slider* slider = pressed_ != nullptr ? pressed_->get<Slider>() : nullptr;
+  if (slider == nullptr) return;
+  const Rect track = scene_->rectOf(*pressed_);
+  slider->dragTo(point.x, track.x, track.width);
+}
+
 void Engine::pointerDown(Vec2 point) {
   pressed_ = pressHandler(hitTest(point));
   if (pressed_ == nullptr) return;
+  dragSlider(point);
   if (auto* button = pressed_->get<Button>()) button->pressed = button->interactable;
 }
 
 void Engine::pointerUp(Vec2 point) {
+  dragSlider(point);
   GameObject* pressed = pressed_;
   pressed_ = nullptr;
   if (pressed == nullptr) {

@@ -71,6 +71,7 @@ class Engine final {
   void handleInput(const InputEvent& event);
   void pointerDown(Vec2 point);
   void pointerUp(Vec2 point);
+  void dragSlider(Vec2 point);
   void keyDown(Key key);
   void focus(GameObject* field);
   void startAndUpdateBehaviours();

@@ -13,6 +13,7 @@
 #include "platform/engine/Image.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
 
 namespace quillby {
@@ -44,6 +45,7 @@ class Builder {
     if (auto text = merged.find("text"); text != merged.end()) readText(*text, object);
     if (auto button = merged.find("button"); button != merged.end()) readButton(*button, object);
     if (auto input = merged.find("input"); input != merged.end()) readInput(*input, object);
+    if (auto slider = merged.find("slider"); slider != merged.end()) readSlider(*slider, object);
     if (auto behaviours = merged.find("behaviours"); behaviours != merged.end())
       readBehaviours(*behaviours, object);
     if (auto audio = merged.find("audio"); audio != merged.end()) readAudio(*audio, object);
@@ -58,6 +60,9 @@ class Builder {
       if (!handlerExists(pending.binding)) continue;
       if (pending.event == "onClick") {
         pending.object->get<Button>()->wire(*pending.object, pending.binding, resolver);
+      } else if (Slider* slider = pending.object->get<Slider>();
+                 slider != nullptr && pending.object->get<InputField>() == nullptr) {
+        slider->wire(*pending.object, pending.binding, resolver);
       } else {
         pending.object->get<InputField>()->wire(*pending.object, pending.event, pending.binding,
                                                 resolver);
@@ -261,6 +266,17 @@ class Builder {
     if (spec.contains("align")) field.align = align(spec["align"]);
     for (const char* event : {"onSelect", "onValueChanged", "onSubmit", "onEndEdit"})
       if (spec.contains(event)) queueBindings(spec[event], object, event);
+  }
+
+  void readSlider(const json& spec, GameObject& object) {
+    auto& slider = object.add<Slider>();
+    slider.minimum = spec.value("min", 0.0f);
+    slider.maximum = spec.value("max", 1.0f);
+    slider.setValueWithoutNotify(spec.value("value", slider.minimum));
+    if (spec.contains("fill")) slider.fillColour = colour(spec["fill"], slider.fillColour);
+    if (spec.contains("track")) slider.trackColour = colour(spec["track"], slider.trackColour);
+    if (spec.contains("onValueChanged"))
+      queueBindings(spec["onValueChanged"], object, "onValueChanged");
   }
 
   void readBehaviours(const json& spec, GameObject& object) {

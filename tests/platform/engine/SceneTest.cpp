@@ -10,6 +10,7 @@
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/SceneLoader.hpp"
+#include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
 #include "support/TempFolder.hpp"
 
@@ -180,6 +181,25 @@ TEST_F(SceneTest, SceneChangesAndDestructionWaitForTheEndOfTheFrame) {
   running.step(1.0 / 60);
   EXPECT_EQ(running.sceneName(), "Other");
   EXPECT_NE(running.scene()->find("OtherCanvas"), nullptr);
+}
+
+TEST_F(SceneTest, ASliderFollowsThePressAndDragAndReportsItsValue) {
+  start(R"({"objects": [{"name": "Canvas", "behaviours": ["recorder"], "children": [
+    {"name": "volume", "rect": {"anchor": "topLeft", "pos": [100, 100], "size": [200, 40]},
+     "slider": {"min": -80, "max": 0, "value": -40,
+                "onValueChanged": {"call": "recorder.withString", "arg": "value"}}}]}]})");
+  auto* slider = engine->scene()->find("volume")->get<Slider>();
+  EXPECT_FLOAT_EQ(slider->value(), -40);
+  const InputEvent drag[] = {
+      InputEvent::pointerDown({150, 120}), InputEvent::pointerMove({250, 400}),
+      InputEvent::pointerMove({900, 120}), InputEvent::pointerUp({900, 120})};
+  engine->step(1.0 / 60, drag);
+  EXPECT_FLOAT_EQ(slider->value(), 0);  // dragged past the end: clamped
+  EXPECT_EQ(spy().calls,
+            (std::vector<std::string>{"start", "string -60", "string -20", "string 0"}));
+  slider->setValue(-100);
+  EXPECT_FLOAT_EQ(slider->value(), -80);
+  EXPECT_EQ(spy().calls.back(), "string -80");
 }
 
 TEST(RectTransform, ResolvesAnchorsOffsetsAndScale) {
