@@ -6,6 +6,7 @@
 #include "core/AudioScript.hpp"
 #include "core/ChildNames.hpp"
 #include "core/WordAssets.hpp"
+#include "core/avatarButton.hpp"
 #include "core/choice.hpp"
 #include "core/parentalGate.hpp"
 #include "lists/customSpellingLists.hpp"
@@ -145,7 +146,8 @@ ArrayPrefs login::arrayPrefs() const {
 }
 
 void login::start() {
-  // 1. The demo character of the onboarding pages; its outfit comes with the character art.
+  // 1. The demo character of the onboarding pages, whose outfit changes on page 4.
+  outfitMaker_ = avatarButton::in(scene());
   // 2. The global keys.
   getUserDefaults(*services().prefs, *services().log);
   AudioScript::applySavedVolume(*services().prefs, *services().mixer);
@@ -697,14 +699,16 @@ void login::nextPage() {
 }
 
 void login::changeClothes() {
-  // The demo character until the character art arrives: its outfit parts take random colours.
-  GameObject* character = scene().find("demoCharacter");
-  if (character == nullptr) return;
+  if (outfitMaker_ == nullptr) return;
+  outfitMaker_->ready();
+  // A few steps along each wardrobe list, so that every call gives a different outfit.
   Random& random = *services().random;
-  for (const auto& part : character->children())
-    if (auto* image = part->get<Image>(); image != nullptr && part->tag() == "outfit")
-      image->colour = Colour{random.range(0.2f, 0.95f), random.range(0.2f, 0.95f),
-                             random.range(0.2f, 0.95f), 1};
+  using Step = void (avatarButton::*)();
+  for (Step step :
+       {&avatarButton::nextChest, &avatarButton::nextChestMaterial, &avatarButton::nextLegs,
+        &avatarButton::nextLegsMaterial, &avatarButton::nextFeet, &avatarButton::nextFeetMaterial,
+        &avatarButton::nextHairMaterial})
+    for (int times = random.range(1, 4); times > 0; --times) (outfitMaker_->*step)();
 }
 
 }  // namespace quillby

@@ -12,6 +12,7 @@
 namespace quillby {
 
 class ArrayPrefs;
+class avatarButton;
 class Log;
 class PreferenceStore;
 class InputField;
@@ -127,6 +128,7 @@ class login final : public Behaviour {
   GameObject* nameInput_ = nullptr;
   GameObject* selectedButton_ = nullptr;
   GameObject* chosenPickerButton_ = nullptr;
+  avatarButton* outfitMaker_ = nullptr;
 };
 
 }  // namespace quillby

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "core/avatarButton.hpp"
 #include "core/choice.hpp"
 #include "lists/spellingLists.hpp"
 #include "platform/engine/Image.hpp"
@@ -217,9 +218,17 @@ TEST(Onboarding, PagesRunInOrderAndTheLastOneEndsItForGood) {
             screen.localization().text("Scripts", "onboardingpage1"));
   for (int page = 2; page <= 4; ++page) screen.tap("nextPageButton");
   EXPECT_TRUE(screen.shown("onboardingImages4"));
-  const Colour before = screen.object("shirt").get<Image>()->colour;
-  screen.seconds(1.1);
-  EXPECT_NE(screen.object("shirt").get<Image>()->colour, before);
+  auto& outfit = *avatarButton::in(*screen.engine().scene());
+  const auto look = [&] {
+    return std::vector<int>{outfit.chestCounter, outfit.legsCounter, outfit.feetCounter,
+                            outfit.legsMaterialCounter, outfit.hairMaterialCounter};
+  };
+  const auto first = look();
+  EXPECT_NE(first, std::vector<int>(5, 0));  // changed at once on entering the page
+  screen.seconds(0.5);
+  EXPECT_EQ(look(), first);
+  screen.seconds(0.6);
+  EXPECT_NE(look(), first);  // and again a second later
   screen.tap("nextPageButton");
   EXPECT_FALSE(screen.shown("reviews"));
   EXPECT_FALSE(screen.shown("readytolearn"));  // French
