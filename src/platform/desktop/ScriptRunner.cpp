@@ -226,7 +226,7 @@ void ScriptRunner::expect(const Command& command) {
                         (object ? (isShown ? "shown" : "hidden") : "not in the scene"));
     return;
   }
-  if (what == "text" || what == "field") {
+  if (what == "text" || what == "field" || what == "contains") {
     if (object == nullptr)
       return fail(command, "expected \"" + name + "\" but it is not in the scene");
     std::string actual;
@@ -239,7 +239,7 @@ void ScriptRunner::expect(const Command& command) {
       if (text == nullptr) return fail(command, "\"" + name + "\" has no text");
       actual = text->text();
     }
-    if (actual != expected)
+    if (what == "contains" ? actual.find(expected) == std::string::npos : actual != expected)
       fail(command, "expected " + what + " of \"" + name + "\" to be \"" + expected +
                         "\" but it was \"" + actual + "\"");
     return;
