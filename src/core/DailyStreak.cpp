@@ -25,15 +25,10 @@ int localYear(TimePoint when) {
   return local.tm_year + 1900;
 }
 
-bool isLeapYear(int year) {
-  return std::chrono::year{year}.is_leap();
-}
-
-bool continuesStreak(int lastVisit, int today, int todayYear) {
-  if (lastVisit < 1) return false;
-  if (today == lastVisit + 1) return true;
-  const int lastDayOfPreviousYear = isLeapYear(todayYear - 1) ? 366 : 365;
-  return today == 1 && lastVisit == lastDayOfPreviousYear;
+bool continuesStreak(int lastVisit, int today) {
+  // Only day numbers are stored, not years, so a visit on 1 January never continues a streak
+  // (nor could a visit a year and a day later be told from the next day).
+  return lastVisit >= 1 && today == lastVisit + 1;
 }
 
 std::vector<std::string> streakDates(int today, int year, int cells) {

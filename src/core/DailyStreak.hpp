@@ -11,13 +11,11 @@ namespace quillby {
 int utcYear(TimePoint when);
 // The year of `when` in the device's own time zone.
 int localYear(TimePoint when);
-bool isLeapYear(int year);
 
 // Whether a hub visit on `today` continues the streak of a child whose last visit fell on
-// `lastVisit` (days of the year, the year not stored; 0 means the child has no visit yet). The day
-// after the last day of the previous year counts as the next day, so 1 January continues a streak
-// of 31 December.
-bool continuesStreak(int lastVisit, int today, int todayYear);
+// `lastVisit` (days of the year, the year not stored; 0 means the child has no visit yet): only the
+// next day number does, so 1 January starts a new streak.
+bool continuesStreak(int lastVisit, int today);
 
 // The streak dates list: `cells` dates counted back from today's day of the year in `year`,
 // each "d.M.yyyy" (no leading zeros); counting back past 1 January gives dates of the year before.

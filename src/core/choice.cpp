@@ -153,7 +153,7 @@ void choice::checkStreak() {
   const TimePoint now = services().clock->now();
   const int day = utcDayOfYear(now);
   login::dayOfYear = day;
-  if (continuesStreak(login::lastOpenedApp, day, utcYear(now))) {
+  if (continuesStreak(login::lastOpenedApp, day)) {
     gettingStreakCoins_ = true;
     coinCounter_ = kStreakCoins;
     // The coins are the child's from now on: the purse they end on is saved before the

@@ -25,6 +25,7 @@ class FakeVoiceService {
     http.server.Get("/v1/voices",
                     [this](const httplib::Request& request, httplib::Response& response) {
                       if (!authorised(request, response)) return;
+                      std::lock_guard lock(mutex_);
                       voiceLanguages_.push_back(request.get_param_value("languageCode"));
                       response.set_content(voicesJson(), "application/json");
                     });
