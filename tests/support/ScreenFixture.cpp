@@ -7,6 +7,8 @@
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Locales.hpp"
+#include "platform/speech/EspeakVoice.hpp"
+#include "platform/speech/LoggingVoice.hpp"
 
 namespace quillby {
 namespace {
@@ -15,7 +17,8 @@ const std::filesystem::path kAssets = std::filesystem::path(QUILLBY_SOURCE_DIR) 
 
 }  // namespace
 
-ScreenFixture::ScreenFixture(std::string deviceLocale) : deviceLocale_(std::move(deviceLocale)) {
+ScreenFixture::ScreenFixture(std::string deviceLocale, FixtureVoice voice)
+    : deviceLocale_(std::move(deviceLocale)), voiceKind_(voice) {
   TimePoint start;
   parseUtcTime("2026-03-10T09:00:00Z", start);
   clock_.set(start);
@@ -40,7 +43,11 @@ void ScreenFixture::startProcess() {
   const Locale* stored = LocaleTable::find(prefs_->getString("localeVal", "en_US"));
   const Locale& locale = stored ? *stored : LocaleTable::fallback();
   localization_->selectLocale(locale.id, locale.displayName);
-  voice_ = std::make_unique<LoggingVoice>(log_);
+  voice_.reset();
+  if (voiceKind_ == FixtureVoice::Synthesised)
+    voice_ = std::make_unique<EspeakVoice>(mixer_, log_);
+  else
+    voice_ = std::make_unique<LoggingVoice>(log_);
   hostedServices_ = std::make_unique<EmbeddedHostedServices>();
 
   Services services;

@@ -23,7 +23,7 @@
 #include "platform/net/HttpClient.hpp"
 #include "platform/prefs/ArrayPrefs.hpp"
 #include "platform/prefs/SqlitePreferenceStore.hpp"
-#include "platform/speech/LoggingVoice.hpp"
+#include "platform/speech/DeviceVoice.hpp"
 #include "support/TempFolder.hpp"
 
 namespace quillby {
@@ -31,9 +31,14 @@ namespace quillby {
 // A screen under test: its real layout in a headless engine with a set clock, seeded randomness,
 // a SQLite store in a temp folder and the real string tables and assets. Taps go through the
 // engine's input path at the object's centre, like a finger.
+// Which device voice the screens speak with: one that only logs (fast, for tests), or the real
+// synthesiser playing into the fixture's speakers (for measuring speech).
+enum class FixtureVoice { Logging, Synthesised };
+
 class ScreenFixture {
  public:
-  explicit ScreenFixture(std::string deviceLocale = "en_US");
+  explicit ScreenFixture(std::string deviceLocale = "en_US",
+                         FixtureVoice voice = FixtureVoice::Logging);
   ~ScreenFixture();
 
   // Loads a scene and runs one frame, so its behaviours have started.
@@ -62,7 +67,7 @@ class ScreenFixture {
   SettableClock& clock() { return clock_; }
   Random& random() { return random_; }
   Localization& localization() { return *localization_; }
-  LoggingVoice& voice() { return *voice_; }
+  DeviceVoice& voice() { return *voice_; }
   RecordingAnalytics& analytics() { return analytics_; }
   Permissions& permissions() { return permissions_; }
   EmbeddedHostedServices& hostedServices() { return *hostedServices_; }
@@ -97,7 +102,8 @@ class ScreenFixture {
   std::string deviceLocale_;
   std::unique_ptr<SqlitePreferenceStore> prefs_;
   std::unique_ptr<Localization> localization_;
-  std::unique_ptr<LoggingVoice> voice_;
+  FixtureVoice voiceKind_;
+  std::unique_ptr<DeviceVoice> voice_;
   std::unique_ptr<EmbeddedHostedServices> hostedServices_;
   BehaviourRegistry registry_;
   std::unique_ptr<SceneLoader> loader_;
