@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -114,6 +115,15 @@ std::string deviceLocaleOf(const Options& options) {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
     if (const char* set = std::getenv(variable); set != nullptr && set[0] != '\0') return set;
   return "en_US";
+}
+
+// The start-up benchmark reads this line.
+void logFirstFrame(Log& log, std::chrono::steady_clock::time_point started) {
+  const std::chrono::duration<double, std::milli> elapsed =
+      std::chrono::steady_clock::now() - started;
+  char line[64];
+  std::snprintf(line, sizeof line, "first frame shown %.1f ms after start", elapsed.count());
+  log.info(line);
 }
 
 int run(const Options& options, std::chrono::steady_clock::time_point started) {
@@ -231,13 +241,7 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
     window.draw(*engine.scene(), engine.focusedField(), engine.frameCount());
     if (script) script->advance();
     window.present();
-    if (frame == 0)
-      log.info("first frame shown " +
-               std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(
-                                  std::chrono::steady_clock::now() - started)
-                                  .count() /
-                              1000.0) +
-               " ms after start");
+    if (frame == 0) logFirstFrame(log, started);
     if (script && script->finished()) break;
   }
 
