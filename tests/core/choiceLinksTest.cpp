@@ -96,7 +96,9 @@ TEST_F(HubScreen, ButtonsLeadToTheirScreensAndNoteTheActivity) {
       EXPECT_EQ(events[eventsBefore].name, "select_content");
       EXPECT_EQ(events[eventsBefore].parameters.at("content"), c.content);
     }
-    if (std::string(c.scene) == "avatarStore") EXPECT_EQ(login::previousScene, "choice");
+    if (std::string(c.scene) == "avatarStore") {
+      EXPECT_EQ(login::previousScene, "choice");
+    }
   }
 }
 

@@ -115,7 +115,9 @@ TEST_F(HubVisits, TheStreakOverASeriesOfVisits) {
       EXPECT_EQ(stored("MayalastOpenedApp"), day);
       EXPECT_EQ(stored("MayalastChecked"), day);
       // A visit that ran the check (not a second one the same day) noted today.
-      if (v.alert || v.streak == 0) EXPECT_EQ(login::dayOfYear, day);
+      if (v.alert || v.streak == 0) {
+        EXPECT_EQ(login::dayOfYear, day);
+      }
     }
   }
   EXPECT_TRUE(screen.errors().empty());

@@ -196,8 +196,9 @@ TEST_F(ProvidedListsScreen, PreschoolPictureNamesComeFromTheDefaultDataOutsideEn
     } else {
       EXPECT_EQ(names, (ParsedLevel{{"earlier"}}));
     }
-    if (c.firstWord != nullptr)
+    if (c.firstWord != nullptr) {
       EXPECT_EQ(spellingLists::currentProvidedSpellingList[0][0], c.firstWord);
+    }
   }
 }
 

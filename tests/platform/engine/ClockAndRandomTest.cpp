@@ -25,9 +25,9 @@ TEST(ParseUtcTime, AcceptsDatesAndTimesAndRefusesTheRest) {
     SCOPED_TRACE(text);
     TimePoint parsed;
     ASSERT_EQ(parseUtcTime(text, parsed), valid);
-    if (valid)
-      EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(parsed.time_since_epoch()).count(),
-                seconds);
+    if (!valid) continue;
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(parsed.time_since_epoch()).count(),
+              seconds);
   }
 }
 
