@@ -46,6 +46,11 @@ int tagNumber(const GameObject& object) {
   }
 }
 
+// A slot holding its own key ("name2" in slot 2) is empty.
+bool slotFilled(int slot, const std::string& name) {
+  return name != "name" + std::to_string(slot);
+}
+
 // The locale id of an environment locale: "fr_FR.UTF-8" and "fr_FR@euro" give "fr_FR".
 std::string localeIdOf(std::string_view deviceLocale) {
   const auto end = deviceLocale.find_first_of(".@");
@@ -270,10 +275,6 @@ void login::setLabel(GameObject& button, const std::string& text) {
   if (Text* label = button.getInChildren<Text>()) label->setText(text);
 }
 
-static bool slotFilled(int slot, const std::string& name) {
-  return name != "name" + std::to_string(slot);
-}
-
 void login::setupNames() {
   names.clear();
   if (!slotFilled(1, name1)) {
@@ -326,7 +327,7 @@ bool login::nameAccepted(const std::string& name, int slot) const {
   if (!isSafeChildName(name)) return false;
   const std::string lowered = toLowerText(name);
   for (int earlier = 1; earlier < slot; ++earlier)
-    if (toLowerText(const_cast<login*>(this)->slotName(earlier)) == lowered) return false;
+    if (toLowerText(slotName(earlier)) == lowered) return false;
   return true;
 }
 

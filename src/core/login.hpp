@@ -115,7 +115,8 @@ class login final : public Behaviour {
   void showFlag(const Locale& row);
   std::string label(GameObject& button) const;
   void setLabel(GameObject& button, const std::string& text);
-  std::string& slotName(int slot);
+  // The app-state name of profile slot 1 to 4.
+  static std::string& slotName(int slot);
   GameObject& slotInput(int slot);
   GameObject& slotButton(int slot);
   bool nameAccepted(const std::string& name, int slot) const;
