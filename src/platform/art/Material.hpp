@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Geometry.hpp"
-#include "platform/engine/Theme.hpp"  // parseHexColour
+#include "platform/engine/Theme.hpp"  // parseHexColour, hexColour
 
 namespace quillby {
 
@@ -19,8 +19,6 @@ struct Material {
 
 using MaterialList = std::vector<Material>;
 
-// "#rrggbb" of a colour (alpha left out).
-std::string hexColour(Colour colour);
 // The colour made darker (factor below 1) or lighter (above 1), for shading inside a part.
 Colour shaded(Colour colour, float factor);
 

@@ -19,6 +19,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
+#include "platform/engine/Theme.hpp"
 
 namespace quillby {
 namespace {
@@ -36,11 +37,11 @@ std::uint32_t packed(Colour colour) {
          channel(colour.a);
 }
 
-std::string svgColour(Colour colour) {
-  char text[32];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(colour.r), channel(colour.g),
-                channel(colour.b));
-  return text;
+// An SVG fill attribute of a colour, its alpha as the opacity.
+std::string svgFill(Colour colour) {
+  std::ostringstream fill;
+  fill << "fill='" << hexColour(colour) << "' fill-opacity='" << colour.a << "'";
+  return fill.str();
 }
 
 Colour multiplied(Colour a, Colour b) {
@@ -156,7 +157,7 @@ void SdlRenderer::drawNineSlice(const std::string& fill, float radius, float bor
       << "' height='" << tile - border << "' rx='" << std::max(0.0f, radius - border / 2) << "' "
       << fill;
   if (border > 0)
-    svg << " stroke='" << svgColour(borderColour) << "' stroke-opacity='" << borderColour.a
+    svg << " stroke='" << hexColour(borderColour) << "' stroke-opacity='" << borderColour.a
         << "' stroke-width='" << border << "'";
   svg << "/></svg>";
   SDL_Texture* texture = svgTexture(svg.str(), tile, tile);
@@ -198,9 +199,7 @@ void SdlRenderer::drawShape(const Image& image, Rect pixels, Colour tint) {
     below.y += shadow;
     drawNineSlice("fill='#000000' fill-opacity='0.18'", radius, 0, {}, below);
   }
-  std::ostringstream fill;
-  fill << "fill='" << svgColour(tint) << "' fill-opacity='" << tint.a << "'";
-  drawNineSlice(fill.str(), radius, border, image.borderColour, pixels);
+  drawNineSlice(svgFill(tint), radius, border, image.borderColour, pixels);
 }
 
 SDL_Texture* SdlRenderer::textureOf(SDL_Surface* surface) {
@@ -364,20 +363,15 @@ void SdlRenderer::drawSlider(const Slider& slider, Rect rect) {
   const Rect track{pixels.x + knob / 2, pixels.y + (pixels.height - trackHeight) / 2,
                    pixels.width - knob, trackHeight};
   if (track.width < 1) return;
-  const auto fill = [](Colour colour) {
-    std::ostringstream text;
-    text << "fill='" << svgColour(colour) << "' fill-opacity='" << colour.a << "'";
-    return text.str();
-  };
-  drawNineSlice(fill(slider.trackColour), trackHeight / 2, 0, {}, track);
+  drawNineSlice(svgFill(slider.trackColour), trackHeight / 2, 0, {}, track);
   Rect filled = track;
   filled.width = std::round(track.width * std::clamp(slider.fraction(), 0.0f, 1.0f));
   if (filled.width >= trackHeight)
-    drawNineSlice(fill(slider.fillColour), trackHeight / 2, 0, {}, filled);
+    drawNineSlice(svgFill(slider.fillColour), trackHeight / 2, 0, {}, filled);
   const Rect knobRect{track.x + filled.width - knob / 2, pixels.y, knob, knob};
   drawNineSlice("fill='#000000' fill-opacity='0.15'", knob / 2, 0, {},
                 {knobRect.x, knobRect.y + 3, knob, knob});
-  drawNineSlice(fill(slider.knobColour), knob / 2, std::max(2.0f, scale_ * 3), slider.fillColour,
+  drawNineSlice(svgFill(slider.knobColour), knob / 2, std::max(2.0f, scale_ * 3), slider.fillColour,
                 knobRect);
 }
 

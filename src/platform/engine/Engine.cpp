@@ -124,8 +124,7 @@ void Engine::refreshLocalizedTexts() {
   const auto lookup = [localization](const std::string& table, const std::string& key) {
     return localization->text(table, key);
   };
-  // Shown revisions start at 0, so the first refresh of every text must see a later one.
-  for (Text* text : texts) text->refreshLocalized(localization->revision() + 1, lookup);
+  for (Text* text : texts) text->refreshLocalized(localization->revision(), lookup);
 }
 
 void Engine::removeDestroyed() {

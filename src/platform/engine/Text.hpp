@@ -28,7 +28,7 @@ class Text final : public Component {
   }
   void localize(LocalizedKey key) {
     localized_ = std::move(key);
-    shownRevision_ = 0;
+    shownRevision_.reset();
   }
   const std::optional<LocalizedKey>& localized() const { return localized_; }
 
@@ -36,7 +36,7 @@ class Text final : public Component {
   // display language changed since it was last shown.
   template <typename Lookup>
   void refreshLocalized(std::uint64_t revision, Lookup lookup) {
-    if (!localized_ || shownRevision_ == revision) return;
+    if (!localized_ || (shownRevision_ && *shownRevision_ == revision)) return;
     text_ = lookup(localized_->table, localized_->key);
     shownRevision_ = revision;
   }
@@ -53,7 +53,7 @@ class Text final : public Component {
  private:
   std::string text_;
   std::optional<LocalizedKey> localized_;
-  std::uint64_t shownRevision_ = 0;
+  std::optional<std::uint64_t> shownRevision_;  // none until first shown
 };
 
 }  // namespace quillby

@@ -1,5 +1,8 @@
 #include "platform/engine/Theme.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 
 namespace quillby {
@@ -23,6 +26,16 @@ std::optional<Colour> parseHexColour(std::string_view hex) {
     channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
   }
   return Colour{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string hexColour(Colour colour) {
+  const auto channel = [](float value) {
+    return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+  };
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(colour.r), channel(colour.g),
+                channel(colour.b));
+  return text;
 }
 
 void Theme::load(const std::filesystem::path& file, std::string& error) {

@@ -29,5 +29,7 @@ class Theme final {
 };
 
 std::optional<Colour> parseHexColour(std::string_view hex);
+// "#rrggbb" of a colour (alpha left out).
+std::string hexColour(Colour colour);
 
 }  // namespace quillby
