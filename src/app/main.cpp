@@ -161,10 +161,7 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   SqlitePreferenceStore prefs(dataFolder / "preferences.sqlite", log);
   const auto assets = assetFolder();
   Localization localization(assets / "localization", log);
-  // The localisation platform starts on the stored interface locale, as a device would.
-  const Locale* stored = LocaleTable::find(prefs.getString("localeVal", "en_US"));
-  const Locale& startLocale = stored ? *stored : LocaleTable::fallback();
-  localization.selectLocale(startLocale.id, startLocale.displayName);
+  startOnStoredLocale(localization, prefs.getString("localeVal", "en_US"));
   // Sound goes to the sound card; headless runs, and machines without one, play into a sink
   // that takes sound at the speed a device would.
   const bool headless = options.headless || options.script.has_value();

@@ -40,9 +40,7 @@ void ScreenFixture::startProcess() {
   login::resetAppState();
   prefs_ = std::make_unique<SqlitePreferenceStore>(data_ / "preferences.sqlite", log_);
   localization_ = std::make_unique<Localization>(kAssets / "localization", log_);
-  const Locale* stored = LocaleTable::find(prefs_->getString("localeVal", "en_US"));
-  const Locale& locale = stored ? *stored : LocaleTable::fallback();
-  localization_->selectLocale(locale.id, locale.displayName);
+  startOnStoredLocale(*localization_, prefs_->getString("localeVal", "en_US"));
   voice_.reset();
   if (voiceKind_ == FixtureVoice::Synthesised)
     voice_ = std::make_unique<EspeakVoice>(mixer_, log_);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/localization/Localization.hpp"
+
 namespace quillby {
 namespace {
 
@@ -36,6 +38,12 @@ const Locale* LocaleTable::find(std::string_view id) {
 
 const Locale& LocaleTable::fallback() {
   return kLocales.front();
+}
+
+void startOnStoredLocale(Localization& localization, std::string_view storedId) {
+  const Locale* stored = LocaleTable::find(storedId);
+  const Locale& locale = stored != nullptr ? *stored : LocaleTable::fallback();
+  localization.selectLocale(locale.id, locale.displayName);
 }
 
 }  // namespace quillby

@@ -25,4 +25,10 @@ class LocaleTable final {
   static const Locale& fallback();
 };
 
+class Localization;
+
+// The localisation platform's start, as a device's would be: on the stored interface locale, or US
+// English when the stored id is not one the app offers.
+void startOnStoredLocale(Localization& localization, std::string_view storedId);
+
 }  // namespace quillby
