@@ -42,14 +42,13 @@ void Scene::loadScene(std::string name) {
   engine_.requestScene(std::move(name));
 }
 
+// The root is the canvas; objects directly under it, or outside the tree, are placed in it.
 Rect Scene::rectOf(const GameObject& object) const {
+  const Rect canvas{0, 0, canvasSize().x, canvasSize().y};
+  if (&object == &root_) return canvas;
   const GameObject* parent = object.parent();
-  const Rect parentRect =
-      parent == nullptr
-          ? Rect{0, 0, canvasSize().x, canvasSize().y}
-          : (parent == &root_ ? Rect{0, 0, canvasSize().x, canvasSize().y} : rectOf(*parent));
-  if (&object == &root_) return parentRect;
-  return object.rect().resolveScaled(parentRect);
+  const bool onCanvas = parent == nullptr || parent == &root_;
+  return object.rect().resolveScaled(onCanvas ? canvas : rectOf(*parent));
 }
 
 Vec2 Scene::canvasSize() const {
