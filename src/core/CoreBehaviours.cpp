@@ -11,6 +11,7 @@ void registerAvatarBehaviours(BehaviourRegistry& registry);
 void registerSoundBehaviours(BehaviourRegistry& registry);
 void registerListBehaviours(BehaviourRegistry& registry);
 void registerSpellingBehaviours(BehaviourRegistry& registry);
+void registerMathsBehaviours(BehaviourRegistry& registry);
 
 void registerAppBehaviours(BehaviourRegistry& registry) {
   registry.add<login>("login");
@@ -19,6 +20,7 @@ void registerAppBehaviours(BehaviourRegistry& registry) {
   registerSoundBehaviours(registry);
   registerListBehaviours(registry);
   registerSpellingBehaviours(registry);
+  registerMathsBehaviours(registry);
 }
 
 }  // namespace quillby

@@ -11,7 +11,9 @@
 #include "core/parentalGate.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
+#include "maths/tablesMenu.hpp"
 #include "maths/tablesTestSelection.hpp"
+#include "maths/tablesTester.hpp"
 #include "platform/device/Analytics.hpp"
 #include "platform/device/HostedServices.hpp"
 #include "platform/device/Permissions.hpp"
@@ -98,6 +100,9 @@ void login::resetAppState() {
   spellingTest::resetAppState();
   gameSelected::resetAppState();
   parentalGate::resetAppState();
+  tablesMenu::resetAppState();
+  tablesTestSelection::resetAppState();
+  tablesTester::resetAppState();
 }
 
 void login::getUserDefaults(PreferenceStore& store, Log& log) {

@@ -1,0 +1,14 @@
+#include "maths/tablesMenu.hpp"
+#include "maths/tablesTestSelection.hpp"
+#include "maths/tablesTester.hpp"
+#include "platform/engine/BehaviourRegistry.hpp"
+
+namespace quillby {
+
+void registerMathsBehaviours(BehaviourRegistry& registry) {
+  registry.add<tablesMenu>("tablesMenu");
+  registry.add<tablesTestSelection>("tablesTestSelection");
+  registry.add<tablesTester>("tablesTester");
+}
+
+}  // namespace quillby

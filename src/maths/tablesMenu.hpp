@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "maths/MathsScreen.hpp"
+
+namespace quillby {
+
+// The maths kind menu: times tables, advanced tables, addition or subtraction. It shows the
+// child's avatar, pet, name and coins, and sets the kind the table choice and the maths screen
+// read.
+class tablesMenu final : public MathsScreen {
+ public:
+  // "basic", "advanced", "addition" or "subtraction"; the hub's maths challenges set it too.
+  static inline std::string tablesTypeSelected;
+
+  static void resetAppState() { tablesTypeSelected.clear(); }
+
+  tablesMenu();
+  void start() override;
+  void update() override;
+
+  void tablesSelected(GameObject& button);
+  void backToMenu();
+  void changeUser();
+  void gotoAvatarStore();
+};
+
+}  // namespace quillby

@@ -1,0 +1,314 @@
+#include "maths/tablesTester.hpp"
+
+#include <algorithm>
+
+#include "core/choice.hpp"
+#include "core/login.hpp"
+#include "maths/MathsQuestions.hpp"
+#include "maths/tablesMenu.hpp"
+#include "maths/tablesTestSelection.hpp"
+#include "platform/device/DeviceActions.hpp"
+#include "platform/engine/Animator.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Random.hpp"
+#include "platform/engine/RectTransform.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/Text.hpp"
+#include "platform/prefs/ArrayPrefs.hpp"
+#include "platform/prefs/PreferenceStore.hpp"
+#include "platform/text/CaseMapping.hpp"
+#include "platform/text/NumberWords.hpp"
+
+namespace quillby {
+namespace {
+
+constexpr int kLastTimedQuestion = 11;
+constexpr int kFullMarksCoins = 5;
+constexpr int kBestTimeCoins = 10;
+constexpr int kNumberScramble = 3;
+constexpr double kFeedbackSeconds = 1.0;
+
+// Balloon colours of the maths balloons, in index order.
+constexpr std::array<Colour, 8> kBalloonColours{{{0, 0, 0, 1},
+                                                 {0, 0, 1, 1},
+                                                 {0, 1, 1, 1},
+                                                 {0.5f, 0.5f, 0.5f, 1},
+                                                 {0, 1, 0, 1},
+                                                 {1, 0, 1, 1},
+                                                 {1, 0, 0, 1},
+                                                 {1, 0.9215686f, 0.0156863f, 1}}};
+
+}  // namespace
+
+void tablesTester::resetAppState() {
+  gameNumber = 0;
+  currentTableResults.clear();
+  currentQuestionResults.clear();
+  wordsearchWords.clear();
+  wordsearchQuestions.clear();
+  wordSearchWordsCounter = 0;
+  word.clear();
+  crosswordCounter = 0;
+  crossWordWords.clear();
+  acrossWords.clear();
+  downWords.clear();
+}
+
+std::string tablesTester::NumberToWords(int number) {
+  return numberToWords(number, login::localeVal);
+}
+
+tablesTester::tablesTester() {
+  handle("testMe", &tablesTester::testMe);
+  handle("startTest", &tablesTester::startTest);
+  handle("keyClicked", &tablesTester::keyClicked);
+  handle("backspaceClicked", &tablesTester::backspaceClicked);
+  handle("spaceClicked", &tablesTester::spaceClicked);
+  handle("submitAnswerClicked", &tablesTester::submitAnswerClicked);
+  handle("nextQuestionClicked", &tablesTester::nextQuestionClicked);
+  handle("seeResults", &tablesTester::seeResults);
+  handle("backToTablesTestSelection", &tablesTester::backToTablesTestSelection);
+  handle("changeUser", &tablesTester::changeUser);
+  handle("gotoAvatarStore", &tablesTester::gotoAvatarStore);
+  handle("RequestReview", &tablesTester::RequestReview);
+}
+
+// --- Set-up --------------------------------------------------------------------------------------
+
+void tablesTester::start() {
+  pet_ = showChildPet();
+  gameNumber = kPlainTest;
+  login::defaultcharacterloaded = false;
+  currentTableResults.clear();
+  currentQuestionResults.clear();
+  showChildCard("currentUser");
+  questionCounter = 0;
+  acrossWords.clear();
+  downWords.clear();
+  crossWordWords.clear();
+  wordsearchWords.clear();
+  ballooncolors = kBalloonColours;
+  gameStarted = false;
+  if (inChallenge()) testMe();
+}
+
+// A string table entry joined to a number by one blank, whatever blanks the entry ends with.
+std::string tablesTester::phrase(const std::string& key) const {
+  return trimText(scripts(key));
+}
+
+bool tablesTester::inChallenge() const {
+  return choice::testSelected == "timestables";
+}
+
+void tablesTester::testMe() {
+  show("testOrPracticeAlert", false);
+  login::playingAGame = false;
+  gameNumber = kPlainTest;
+}
+
+// --- Questions -----------------------------------------------------------------------------------
+
+void tablesTester::startTest() {
+  show("numberPad", true);
+  ++questionCounter;
+  show("startButton", false);
+  show("question", true);
+  show("answer", true);
+  if (inChallenge()) drawChallengeTable();
+  drawMultiplier();
+  int& table = tablesTestSelection::tableNumber;
+  if (tablesMenu::tablesTypeSelected == kAdvancedTables) table = advancedTableValue(table);
+  if (const auto question = mathsQuestion(tablesMenu::tablesTypeSelected, randomNumber, table)) {
+    setText("questionText", question->text);
+    theAnswer = question->answer;
+  }
+}
+
+// Every question of a challenge takes its table from the child's level, read afresh each time.
+void tablesTester::drawChallengeTable() {
+  choice::challengeLevel = services().prefs->getInt(login::selectedChild + "challengelevel", 0);
+  services().log->info("challengelevel " + std::to_string(choice::challengeLevel));
+  const auto tables = challengeTables(choice::challengeLevel, tablesMenu::tablesTypeSelected);
+  if (!tables) return;
+  tablesTestSelection::tableNumber =
+      (*tables)[static_cast<std::size_t>(services().random->range(0, 4))];
+  // The youngest children get multipliers 1 to 6 on every question; repeats may come.
+  if (choice::challengeLevel == 1) randomNumbersList = {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6};
+}
+
+void tablesTester::drawMultiplier() {
+  if (randomNumbersList.empty()) return;
+  const int index = services().random->range(0, static_cast<int>(randomNumbersList.size()));
+  randomNumber = randomNumbersList[static_cast<std::size_t>(index)];
+  randomNumbersList.erase(randomNumbersList.begin() + index);
+}
+
+// --- Keypad --------------------------------------------------------------------------------------
+
+void tablesTester::keyClicked(GameObject& key) {
+  if (const Text* label = key.get<Text>())
+    setText("answerText", component<Text>("answerText").text() + label->text());
+  playEffect("tap");
+}
+
+void tablesTester::backspaceClicked() {
+  std::string typed = component<Text>("answerText").text();
+  if (!typed.empty()) typed.pop_back();
+  setText("answerText", typed);
+}
+
+// --- Judging -------------------------------------------------------------------------------------
+
+void tablesTester::submitAnswerClicked() {
+  if (object("resultImage").activeSelf()) return;
+  if (questionCounter < 1 || questionCounter > kQuestionsPerTest) return;
+  if (const auto question = mathsQuestion(tablesMenu::tablesTypeSelected, randomNumber,
+                                          tablesTestSelection::tableNumber))
+    theAnswer = question->answer;
+  judge(typedAnswerIsRight(component<Text>("answerText").text(), theAnswer));
+}
+
+void tablesTester::judge(bool right) {
+  if (right)
+    praise();
+  else
+    correct();
+  if (questionCounter < kQuestionsPerTest) {
+    show("resultImage", true);
+    startRoutine(Example());
+  } else {
+    endRun();
+  }
+}
+
+void tablesTester::praise() {
+  component<Image>("resultImage").sprite = "art/spelling/correct.svg";
+  currentTableResults.insert(currentTableResults.begin(), randomNumber);
+  ++correctNumber;
+  playEffect("correctAudio");
+  playAvatarAnimation("TK_clap");
+  setPetBool("Lick", "Play");
+}
+
+void tablesTester::correct() {
+  component<Image>("resultImage").sprite = "art/spelling/incorrect.svg";
+  show("correctAnswer", true);
+  setText("correctAnswerText", phrase("Correct answer is ") + " " + std::to_string(theAnswer));
+  playEffect("incorrectAudio");
+  playAvatarAnimation("TK_cry");
+  setPetBool("Fidget", "Fidget");
+}
+
+// Cats and dogs (pets 0 to 5) lick; the other pets play.
+void tablesTester::setPetBool(const std::string& catsAndDogs, const std::string& others) {
+  if (pet_ == nullptr) return;
+  if (auto* animator = pet_->get<Animator>())
+    animator->setBool(login::petsCounter <= 5 ? catsAndDogs : others, true);
+}
+
+Routine tablesTester::Example() {
+  co_await seconds(kFeedbackSeconds);
+  if (questionCounter <= kLastTimedQuestion) nextQuestionClicked();
+}
+
+void tablesTester::nextQuestionClicked() {
+  playAvatarAnimation("TK_idle3");
+  show("resultImage", false);
+  show("correctAnswer", false);
+  setText("answerText", "");
+  startTest();
+}
+
+// --- End of the run ------------------------------------------------------------------------------
+
+void tablesTester::endRun() {
+  show("resultImage", false);
+  // The score takes the place of the keypad in the middle of the card.
+  object("correctAnswer").rect() = RectTransform::anchored({0.5f, 0.5f}, {40, 40}, {400, 170});
+  show("correctAnswer", true);
+  show("numberPad", false);
+  show("question", false);
+  if (correctNumber == kQuestionsPerTest) {
+    playEffect("woosh");
+    payCoins(kFullMarksCoins);
+  }
+  setText("correctAnswerText", phrase("Your result was ") + " " + std::to_string(correctNumber) +
+                                   " " + phrase("out of 12"));
+  show("seeResultsButton", true);
+  show("answer", false);
+  if (inChallenge()) return postChallengeResult();
+  if (correctNumber == kQuestionsPerTest) updateBestTestTime();
+}
+
+void tablesTester::payCoins(int coins) {
+  login::coinsCounter += coins;
+  services().prefs->setInt(login::selectedChild + "coins", login::coinsCounter);
+  setText("coins", std::to_string(login::coinsCounter));
+}
+
+// A first or faster time for the table pays ten coins, is kept and posted.
+void tablesTester::updateBestTestTime() {
+  int& table = tablesTestSelection::tableNumber;
+  if (tablesMenu::tablesTypeSelected == kAdvancedTables) table = advancedTableIndex(table);
+  std::vector<int>& best = tablesTestSelection::bestTimes;
+  if (table < 1 || table > static_cast<int>(best.size())) return;
+  int& stored = best[static_cast<std::size_t>(table - 1)];
+  // The clock stops when the twelfth question is shown, so its value is the run's time.
+  const int seconds = static_cast<int>(timeCounter);
+  if (stored != 0 && seconds >= stored) return;
+  const bool first = stored == 0;
+  stored = seconds;
+  payCoins(kBestTimeCoins);
+  show("correctAnswer", false);
+  show("bestTimeAlert", true);
+  setText("bestTimeAlertText", scripts(first ? "current best time" : "new best time"));
+  setText("timeText", std::to_string(seconds));
+  ArrayPrefs(*services().prefs, *services().log)
+      .setIntArray(login::selectedChild + "bestTimes" + tablesMenu::tablesTypeSelected, best);
+  postTablesResult();
+}
+
+void tablesTester::postTablesResult() {
+  login::postingMathResults = true;
+}
+
+void tablesTester::postChallengeResult() {}
+
+// --- Frame ---------------------------------------------------------------------------------------
+
+void tablesTester::update() {
+  loadAvatarUntilDressed();
+  if (questionCounter >= 1 && questionCounter <= kLastTimedQuestion &&
+      gameNumber != kNumberScramble) {
+    timeCounter += scene().deltaTime();
+    setText("Timer", std::to_string(static_cast<int>(timeCounter)));
+  }
+}
+
+// --- Navigation ----------------------------------------------------------------------------------
+
+void tablesTester::seeResults() {
+  scene().loadScene("results");
+}
+
+void tablesTester::backToTablesTestSelection() {
+  login::playingAGame = false;
+  scene().loadScene("tablesTestSelection");
+}
+
+void tablesTester::changeUser() {
+  leaveForLogin();
+}
+
+void tablesTester::gotoAvatarStore() {
+  leaveForAvatarStore();
+}
+
+void tablesTester::RequestReview() {
+  services().device->requestReview();
+}
+
+}  // namespace quillby

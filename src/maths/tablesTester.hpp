@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "maths/MathsScreen.hpp"
+#include "platform/engine/Geometry.hpp"
+#include "platform/engine/Routine.hpp"
+
+namespace quillby {
+
+// The maths screen: the twelve-question keypad test of one table, and the daily maths challenge
+// (the same test with each question's table drawn from the child's challenge level). It judges
+// each answer, pays coins for full marks, keeps the child's best test times and posts records;
+// the results screen reads the run from the statics below.
+class tablesTester final : public MathsScreen {
+ public:
+  // App state: outlives the scene.
+  // 10 the test or the challenge; 0 to 5 the maths games.
+  static inline int gameNumber = 0;
+  // The multiplier of every question answered right in this run, newest first.
+  static inline std::vector<int> currentTableResults;
+  static inline std::vector<std::string> currentQuestionResults;
+  static inline std::vector<std::string> wordsearchWords, wordsearchQuestions;
+  static inline int wordSearchWordsCounter = 0;
+  static inline std::string word;
+  static inline int crosswordCounter = 0;
+  static inline std::vector<std::string> crossWordWords, acrossWords, downWords;
+
+  static constexpr int kPlainTest = 10;
+
+  static void resetAppState();
+
+  // A number written out in words in the interface language ("twenty-one", "vingt et un").
+  static std::string NumberToWords(int number);
+
+  tablesTester();
+  void start() override;
+  void update() override;
+
+  // Run state, fresh with every visit.
+  std::vector<int> randomNumbersList{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  int randomNumber = 0;
+  int theAnswer = 0;
+  int questionCounter = 0;
+  int correctNumber = 0;
+  double timeCounter = 0;
+  bool gameStarted = false;
+  std::array<Colour, 8> ballooncolors{};
+
+  void testMe();
+  void startTest();
+  void keyClicked(GameObject& key);
+  void backspaceClicked();
+  void spaceClicked() {}
+  void submitAnswerClicked();
+  void nextQuestionClicked();
+  void seeResults();
+  void backToTablesTestSelection();
+  void changeUser();
+  void gotoAvatarStore();
+  void RequestReview();
+
+ private:
+  bool inChallenge() const;
+  std::string phrase(const std::string& key) const;
+  void drawChallengeTable();
+  void drawMultiplier();
+  void judge(bool right);
+  void praise();
+  void correct();
+  void endRun();
+  void payCoins(int coins);
+  void updateBestTestTime();
+  void postTablesResult();
+  void postChallengeResult();
+  void setPetBool(const std::string& catsAndDogs, const std::string& others);
+  Routine Example();
+
+  GameObject* pet_ = nullptr;
+};
+
+}  // namespace quillby

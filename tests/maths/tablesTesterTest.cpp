@@ -1,0 +1,206 @@
+#include "maths/tablesTester.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/choice.hpp"
+#include "core/login.hpp"
+#include "maths/MathsQuestions.hpp"
+#include "maths/tablesMenu.hpp"
+#include "maths/tablesTestSelection.hpp"
+#include "support/ScreenFixture.hpp"
+
+namespace quillby {
+namespace {
+
+// The maths screen on a table chosen from the menus, for the child Maya.
+class MathsScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    login::selectedChild = "Maya";
+    login::localeVal = "en_US";
+    login::coinsCounter = 0;
+    choice::testSelected = "tables";
+  }
+
+  void openTable(const char* kind, const char* button) {
+    screen.load("tablesMenu");
+    screen.tap(std::string(kind) + "Button");
+    ASSERT_EQ(screen.sceneName(), "tablesTestSelection");
+    screen.tap(button);
+    ASSERT_EQ(screen.sceneName(), "TablesTester");
+  }
+
+  tablesTester& tester() {
+    return *static_cast<tablesTester*>(screen.engine().scene()->behaviourOfType("tablesTester"));
+  }
+
+  // Types the right answer (or a wrong one) on the keypad and waits out the feedback pause.
+  void answer(bool right, double secondsBefore = 0) {
+    screen.seconds(secondsBefore);
+    const int value = tester().theAnswer + (right ? 0 : 1);
+    for (char digit : std::to_string(value)) screen.tap(std::string("key") + digit);
+    screen.tap("submitKey");
+    screen.seconds(1.1);
+  }
+
+  void takeTest(int wrongAnswers, double secondsPerQuestion) {
+    screen.tap("testMeButton");
+    screen.tap("startButton");
+    for (int question = 1; question <= 12; ++question)
+      answer(question > wrongAnswers, secondsPerQuestion);
+  }
+
+  ScreenFixture screen;
+};
+
+TEST_F(MathsScreen, AsksEveryMultiplierOfTheTableOnce) {
+  openTable("basic", "three");
+  screen.tap("testMeButton");
+  screen.tap("startButton");
+  std::set<std::string> questions;
+  for (int question = 1; question <= 12; ++question) {
+    questions.insert(screen.text("questionText"));
+    answer(true);
+  }
+  std::set<std::string> expected;
+  for (int r = 1; r <= 12; ++r) expected.insert(std::to_string(r) + " X 3");
+  EXPECT_EQ(questions, expected);
+  EXPECT_EQ(tablesTester::currentTableResults.size(), 12u);
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+TEST_F(MathsScreen, AFirstAllRightTestKeepsItsTimeAndPaysFifteenCoins) {
+  openTable("basic", "four");
+  takeTest(0, 8);
+  // Eleven timed questions with their pauses; the twelfth is not timed.
+  const int seconds = static_cast<int>(tester().timeCounter);
+  EXPECT_NEAR(seconds, 11 * 9.1, 1.5);
+  EXPECT_EQ(screen.arrayPrefs().getIntArray("MayabestTimesbasic", 0, 12)[3], seconds);
+  EXPECT_EQ(login::coinsCounter, 15);
+  EXPECT_EQ(screen.prefs().getInt("Mayacoins", 0), 15);
+  EXPECT_TRUE(screen.shown("bestTimeAlert"));
+  EXPECT_EQ(screen.text("bestTimeAlertText"), "Your best time:");
+  EXPECT_EQ(screen.text("timeText"), std::to_string(seconds));
+  EXPECT_TRUE(login::postingMathResults);
+  EXPECT_TRUE(screen.shown("seeResultsButton"));
+}
+
+TEST_F(MathsScreen, OnlyAFasterTimeIsANewBest) {
+  struct Case {
+    double secondsPerQuestion;
+    int coins;
+    bool newBest;
+  };
+  const Case cases[] = {{8, 5, false}, {6, 15, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.secondsPerQuestion);
+    screen.arrayPrefs().setIntArray("MayabestTimesbasic",
+                                    std::vector<int>{0, 0, 0, 95, 0, 0, 0, 0, 0, 0, 0, 0});
+    login::coinsCounter = 0;
+    login::postingMathResults = false;
+    openTable("basic", "four");
+    takeTest(0, c.secondsPerQuestion);
+    EXPECT_EQ(login::coinsCounter, c.coins);
+    EXPECT_EQ(login::postingMathResults, c.newBest);
+    EXPECT_EQ(screen.shown("bestTimeAlert"), c.newBest);
+    if (c.newBest) EXPECT_EQ(screen.text("bestTimeAlertText"), "New best time:");
+  }
+}
+
+TEST_F(MathsScreen, AWrongAnswerShowsTheAnswerAndKeepsNoBestTime) {
+  openTable("subtraction", "five");
+  screen.tap("testMeButton");
+  screen.tap("startButton");
+  EXPECT_EQ(tester().theAnswer, tester().randomNumber + 12 - 5);
+  answer(false);
+  // The answer shows during the pause and the next question follows it.
+  for (int question = 2; question <= 12; ++question) answer(true);
+  EXPECT_EQ(login::coinsCounter, 0);
+  EXPECT_EQ(screen.text("correctAnswerText"), "Your result was 11 out of 12");
+  EXPECT_EQ(screen.arrayPrefs().getIntArray("MayabestTimessubtraction", 0, 12),
+            std::vector<int>(12, 0));
+  EXPECT_FALSE(screen.shown("bestTimeAlert"));
+}
+
+TEST_F(MathsScreen, SubmitDuringThePauseIsIgnored) {
+  openTable("basic", "two");
+  screen.tap("testMeButton");
+  screen.tap("startButton");
+  screen.tap("key1");
+  screen.tap("submitKey");
+  const int asked = tester().questionCounter;
+  screen.tap("submitKey");
+  screen.tap("submitKey");
+  EXPECT_EQ(tester().questionCounter, asked);
+  EXPECT_EQ(tester().correctNumber + 1, 1 + (tester().theAnswer == 1 ? 1 : 0));
+}
+
+TEST_F(MathsScreen, AdvancedTablesAreAskedByValueAndKeptByIndex) {
+  openTable("advanced", "three");
+  EXPECT_EQ(tablesTestSelection::tableNumber, 25);
+  EXPECT_FALSE(screen.exists("eight") && screen.shown("eight"));
+  takeTest(0, 5);
+  EXPECT_EQ(tablesTestSelection::tableNumber, 3);
+  EXPECT_NE(screen.arrayPrefs().getIntArray("MayabestTimesadvanced", 0, 12)[2], 0);
+}
+
+TEST_F(MathsScreen, TheTableChoiceShowsTheKindsSignsAndBestTimes) {
+  screen.arrayPrefs().setIntArray("MayabestTimesbasic",
+                                  std::vector<int>{0, 0, 0, 0, 0, 0, 45, 0, 0, 0, 0, 0});
+  tablesMenu::tablesTypeSelected = "basic";
+  screen.load("tablesTestSelection");
+  EXPECT_TRUE(screen.shown("completed7"));
+  EXPECT_EQ(screen.text("bestTime7"), "45");
+  EXPECT_FALSE(screen.shown("completed6"));
+  tablesMenu::tablesTypeSelected = "subtraction";
+  screen.load("tablesTestSelection");
+  const auto& signs = screen.object("number9signs").children();
+  EXPECT_FALSE(signs[0]->activeSelf());
+  EXPECT_TRUE(signs[2]->activeSelf());
+  tablesMenu::tablesTypeSelected = "advanced";
+  screen.load("tablesTestSelection");
+  EXPECT_EQ(screen.text("test6"), "125");
+  EXPECT_FALSE(screen.shown("twelve"));
+  screen.tap("bestPlayers3");
+  EXPECT_TRUE(tablesTestSelection::viewingbestplayers);
+  EXPECT_EQ(tablesTestSelection::tableNumber, 3);
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+TEST_F(MathsScreen, AChallengeDrawsItsTablesFromTheLevel) {
+  screen.prefs().setInt("Mayachallengelevel", 1);
+  choice::testSelected = "timestables";
+  tablesMenu::tablesTypeSelected = "addition";
+  screen.load("TablesTester");
+  EXPECT_FALSE(screen.shown("testOrPracticeAlert"));
+  EXPECT_FALSE(login::playingAGame);
+  screen.tap("startButton");
+  for (int question = 1; question <= 12; ++question) {
+    EXPECT_LE(tester().randomNumber, 6);
+    EXPECT_LE(tablesTestSelection::tableNumber, 4);
+    answer(true);
+  }
+  EXPECT_EQ(login::coinsCounter, 5);
+  EXPECT_EQ(screen.arrayPrefs().getIntArray("MayabestTimesaddition", 0, 12),
+            std::vector<int>(12, 0));
+}
+
+TEST_F(MathsScreen, EveryScreenHasAWayBack) {
+  openTable("basic", "one");
+  screen.tap("testOrPracticeBack");
+  EXPECT_EQ(screen.sceneName(), "tablesTestSelection");
+  screen.tap("one");
+  screen.tap("testMeButton");
+  screen.tap("backButton");
+  EXPECT_EQ(screen.sceneName(), "tablesTestSelection");
+  screen.tap("backButton");
+  EXPECT_EQ(screen.sceneName(), "tablesMenu");
+  screen.tap("backButton");
+  EXPECT_EQ(screen.sceneName(), "choice");
+}
+
+}  // namespace
+}  // namespace quillby
