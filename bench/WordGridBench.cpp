@@ -1,0 +1,64 @@
+// Building a word grid: a whole ten-word build, and the slowest single frame of building (the
+// step that may run up to a word's whole attempt limit inside one frame).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Random.hpp"
+#include "spelling/WordGridBuilder.hpp"
+
+namespace quillby {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::vector<std::vector<std::string>> tenWords() {
+  std::vector<std::vector<std::string>> words;
+  for (const char* word : {"garden", "pencil", "rabbit", "window", "yellow", "sister", "animal",
+                           "basket", "butterfly", "kitchen"}) {
+    std::vector<std::string> letters;
+    for (const char* letter = word; *letter != '\0'; ++letter) letters.emplace_back(1, *letter);
+    words.push_back(letters);
+  }
+  return words;
+}
+
+void buildGrid(benchmark::State& state, GridRules rules) {
+  const auto words = tenWords();
+  std::uint64_t seed = 1;
+  double slowestStep = 0;
+  for (auto _ : state) {
+    Random random(seed++);
+    WordGridBuilder builder(rules, random);
+    auto begun = Clock::now();
+    builder.begin(words);
+    bool done = false;
+    while (!done) {
+      slowestStep = std::max(
+          slowestStep, std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
+      begun = Clock::now();
+      done = builder.step();
+    }
+    benchmark::DoNotOptimize(builder.placed().size());
+  }
+  state.counters["slowest_step_ms"] = slowestStep;
+}
+
+void BM_SpellingWordSearch(benchmark::State& state) {
+  buildGrid(state, GridRules::spellingWordSearch(false));
+}
+void BM_SpellingCrossword(benchmark::State& state) {
+  buildGrid(state, GridRules::spellingCrossword());
+}
+void BM_MathsCrossword(benchmark::State& state) {
+  buildGrid(state, GridRules::mathsCrossword());
+}
+BENCHMARK(BM_SpellingWordSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpellingCrossword)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MathsCrossword)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quillby
