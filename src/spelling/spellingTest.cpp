@@ -27,6 +27,7 @@
 #include "platform/prefs/ArrayPrefs.hpp"
 #include "platform/prefs/PreferenceStore.hpp"
 #include "platform/speech/DeviceVoice.hpp"
+#include "platform/text/Letters.hpp"
 #include "platform/text/Utf16.hpp"
 #include "spelling/AnswerRule.hpp"
 #include "spelling/VoiceChoice.hpp"
@@ -40,24 +41,6 @@ constexpr int kNoPet = 10;
 constexpr std::size_t kMostGameLetters = 12;
 const std::string kSynth = "synth";
 const std::string kNotSetYet = "notsetyet";
-
-// The letters of a word, one code point each.
-std::vector<std::string> lettersOf(const std::string& word) {
-  std::vector<std::string> letters;
-  for (std::size_t i = 0; i < word.size();) {
-    std::size_t length = 1;
-    const auto lead = static_cast<unsigned char>(word[i]);
-    if (lead >= 0xF0)
-      length = 4;
-    else if (lead >= 0xE0)
-      length = 3;
-    else if (lead >= 0xC0)
-      length = 2;
-    letters.push_back(word.substr(i, length));
-    i += length;
-  }
-  return letters;
-}
 
 }  // namespace
 

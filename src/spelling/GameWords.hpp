@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace quillby {
+
+class Random;
+
+// The four choices of multiple choice: the word in slot `rightSlot` and three misspellings made
+// from the word by the common spelling mistakes, tried in a fixed order (a "ght" written "te",
+// "th" written "f", ...), each mistake used once; when no further mistake applies, a misspelling
+// drops one letter drawn at random. Patterns match exactly, case included.
+struct MultipleChoices {
+  std::array<std::string, 4> choices;
+  int rightSlot = 0;
+};
+MultipleChoices multipleChoices(const std::string& word, Random& random);
+
+// The letters of the word split by one random bit each: those drawn 1 in their order, then those
+// drawn 0 in theirs. A shuffle that gives the word back is reversed (a word that reads the same
+// both ways may therefore show in its own order).
+std::vector<std::string> scrambledLetters(const std::vector<std::string>& letters, Random& random);
+
+}  // namespace quillby
