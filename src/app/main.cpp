@@ -49,6 +49,8 @@ struct Options {
   std::optional<std::string> now;
   std::optional<std::uint64_t> seed;
   std::optional<long> frames;
+  std::optional<std::filesystem::path> sceneFolder;
+  std::string firstScene = "login";
   bool headless = false;
   bool freshData = false;
   int width = 1280;
@@ -57,7 +59,8 @@ struct Options {
 
 const char* kUsage =
     "usage: quillby [--headless] [--script FILE] [--frames N] [--data-dir DIR] [--fresh-data]\n"
-    "               [--locale ll_CC] [--now YYYY-MM-DDTHH:MM:SSZ] [--seed N] [--size WxH]\n";
+    "               [--locale ll_CC] [--now YYYY-MM-DDTHH:MM:SSZ] [--seed N] [--size WxH]\n"
+    "               [--scene-dir DIR] [--scene NAME]\n";
 
 std::optional<Options> parseOptions(int argc, char** argv) {
   Options options;
@@ -84,6 +87,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
       options.seed = std::strtoull(given->c_str(), nullptr, 10);
     } else if (flag == "--frames" && (given = value())) {
       options.frames = std::strtol(given->c_str(), nullptr, 10);
+    } else if (flag == "--scene-dir" && (given = value())) {
+      options.sceneFolder = *given;
+    } else if (flag == "--scene" && (given = value())) {
+      options.firstScene = *given;
     } else if (flag == "--size" && (given = value())) {
       if (std::sscanf(given->c_str(), "%dx%d", &options.width, &options.height) != 2)
         return std::nullopt;
@@ -204,9 +211,12 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   BehaviourRegistry registry;
   registerAppBehaviours(registry);
   SceneLoader loader(assets / "scenes");
+  // More layouts (the tests' own scenes), and the scene to start on instead of the profiles.
+  if (options.sceneFolder) loader.addLayoutFolder(*options.sceneFolder);
   Engine engine(services, registry, loader);
+  addAppSceneAliases(engine);
   engine.setCanvasSize(window.canvasSize());
-  if (!engine.loadScene("login")) return 1;
+  if (!engine.loadScene(options.firstScene)) return 1;
 
   std::unique_ptr<ScriptRunner> script;
   if (options.script) {

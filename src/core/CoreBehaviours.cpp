@@ -1,7 +1,9 @@
 #include "core/CoreBehaviours.hpp"
 
+#include "core/kitDemo.hpp"
 #include "core/login.hpp"
 #include "platform/engine/BehaviourRegistry.hpp"
+#include "platform/engine/Engine.hpp"
 
 namespace quillby {
 
@@ -21,6 +23,11 @@ void registerAppBehaviours(BehaviourRegistry& registry) {
   registerListBehaviours(registry);
   registerSpellingBehaviours(registry);
   registerMathsBehaviours(registry);
+  registry.add<kitDemo>("kitDemo");
+}
+
+void addAppSceneAliases(Engine& engine) {
+  engine.addSceneAlias("tablesTester", "TablesTester");
 }
 
 }  // namespace quillby

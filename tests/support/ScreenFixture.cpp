@@ -26,6 +26,7 @@ ScreenFixture::ScreenFixture(std::string deviceLocale, FixtureVoice voice)
   connectMixer(mixer_, speakers_);
   registerAppBehaviours(registry_);
   loader_ = std::make_unique<SceneLoader>(kAssets / "scenes");
+  loader_->addLayoutFolder(std::filesystem::path(QUILLBY_SOURCE_DIR) / "tests" / "scenes");
   startProcess();
 }
 
@@ -67,6 +68,7 @@ void ScreenFixture::startProcess() {
   services.assetFolder = kAssets;
   services.deviceLocale = deviceLocale_;
   engine_ = std::make_unique<Engine>(services, registry_, *loader_);
+  addAppSceneAliases(*engine_);
 }
 
 void ScreenFixture::load(const std::string& scene) {
@@ -95,6 +97,29 @@ void ScreenFixture::tap(std::string_view name) {
   ASSERT_TRUE(shown(name)) << "cannot tap \"" << name << "\": it is not shown";
   const Vec2 at = engine_->scene()->rectOf(object(name)).centre();
   step({InputEvent::pointerDown(at), InputEvent::pointerUp(at)});
+  step();
+}
+
+Vec2 ScreenFixture::centreOf(std::string_view name) {
+  EXPECT_TRUE(shown(name)) << "cannot reach \"" << name << "\": it is not shown";
+  return engine_->scene()->rectOf(object(name)).centre();
+}
+
+void ScreenFixture::drag(std::string_view from, std::string_view to, int steps) {
+  const Vec2 start = centreOf(from);
+  drag(start, centreOf(to), steps);
+}
+
+void ScreenFixture::drag(Vec2 from, Vec2 to, int steps) {
+  step({InputEvent::pointerDown(from)});
+  for (int i = 1; i <= steps; ++i)
+    step({InputEvent::pointerMove(from + (to - from) * (static_cast<float>(i) / steps))});
+  step({InputEvent::pointerUp(to)});
+  step();
+}
+
+void ScreenFixture::wheel(std::string_view name, float steps) {
+  step({InputEvent::wheel(centreOf(name), steps)});
   step();
 }
 

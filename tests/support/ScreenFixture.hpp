@@ -50,6 +50,12 @@ class ScreenFixture {
   void seconds(double duration);
   // Press and release at the centre of a shown object, then two frames (as a scripted run does).
   void tap(std::string_view name);
+  // Press at one object (or canvas point), move to another in `steps` moves, one a frame, and
+  // release there, then one frame more (as a scripted run's drag does).
+  void drag(std::string_view from, std::string_view to, int steps = 10);
+  void drag(Vec2 from, Vec2 to, int steps = 10);
+  // Turns the mouse wheel over an object: notches away from the user when positive.
+  void wheel(std::string_view name, float steps);
   void type(std::string_view text);
   void press(Key key);
 
@@ -84,6 +90,7 @@ class ScreenFixture {
 
  private:
   void startProcess();
+  Vec2 centreOf(std::string_view name);
   void step(std::vector<InputEvent> input = {});
 
   TempFolder data_;

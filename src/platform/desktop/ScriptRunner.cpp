@@ -7,12 +7,14 @@
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <sstream>
 
 #include "platform/desktop/SdlFrontEnd.hpp"
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Text.hpp"
 
 namespace quillby {
@@ -20,8 +22,9 @@ namespace {
 
 constexpr int kFramesAfterInput = 2;
 
-const std::set<std::string> kVerbs{"tap",   "type",   "key",    "frames",     "wait",
-                                   "clock", "expect", "resize", "screenshot", "lowmemory"};
+const std::set<std::string> kVerbs{"tap",  "drag",  "wheel",  "type",   "key",        "frames",
+                                   "wait", "clock", "expect", "resize", "screenshot", "lowmemory"};
+constexpr int kDefaultDragSteps = 10;
 
 std::string trimmed(std::string text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -57,7 +60,39 @@ SDL_Keycode keycodeOf(const std::string& name) {
   if (name == "End") return SDLK_END;
   if (name == "Escape") return SDLK_ESCAPE;
   if (name == "Tab") return SDLK_TAB;
+  if (name == "PageUp") return SDLK_PAGEUP;
+  if (name == "PageDown") return SDLK_PAGEDOWN;
   return SDLK_UNKNOWN;
+}
+
+// A canvas point written "x,y".
+std::optional<Vec2> canvasPoint(const std::string& text) {
+  float x = 0, y = 0;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%f,%f%c", &x, &y, &end) != 2) return std::nullopt;
+  return Vec2{x, y};
+}
+
+void pushButton(Uint32 type, unsigned window, Vec2 at) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.windowID = window;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = static_cast<Sint32>(std::lround(at.x));
+  event.button.y = static_cast<Sint32>(std::lround(at.y));
+  SDL_PushEvent(&event);
+}
+
+void pushMotion(unsigned window, Vec2 at) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.windowID = window;
+  event.motion.state = SDL_BUTTON_LMASK;
+  event.motion.x = static_cast<Sint32>(std::lround(at.x));
+  event.motion.y = static_cast<Sint32>(std::lround(at.y));
+  SDL_PushEvent(&event);
 }
 
 }  // namespace
@@ -95,8 +130,31 @@ ScriptRunner::ScriptRunner(std::vector<Command> commands, std::string scriptName
       log_(log) {}
 
 void ScriptRunner::advance() {
+  if (pushQueued()) return;
   if (framesToWait_ > 0 && --framesToWait_ > 0) return;
-  while (!failed_ && framesToWait_ == 0 && next_ < commands_.size()) run(commands_[next_++]);
+  while (!failed_ && framesToWait_ == 0 && queued_.empty() && next_ < commands_.size())
+    run(commands_[next_++]);
+}
+
+// One pointer event of a drag a frame, so that the screen sees the finger move.
+bool ScriptRunner::pushQueued() {
+  if (queued_.empty()) return false;
+  const PointerStep step = queued_.front();
+  queued_.pop_front();
+  const unsigned window = window_.windowId();
+  switch (step.kind) {
+    case PointerStep::Kind::Down:
+      pushButton(SDL_MOUSEBUTTONDOWN, window, step.at);
+      break;
+    case PointerStep::Kind::Move:
+      pushMotion(window, step.at);
+      break;
+    case PointerStep::Kind::Up:
+      pushButton(SDL_MOUSEBUTTONUP, window, step.at);
+      break;
+  }
+  if (queued_.empty()) framesToWait_ = kFramesAfterInput;
+  return true;
 }
 
 void ScriptRunner::fail(const Command& command, const std::string& message) {
@@ -105,10 +163,13 @@ void ScriptRunner::fail(const Command& command, const std::string& message) {
   log_.error("script failed at line " + std::to_string(command.line) + ": " + message);
   next_ = commands_.size();
   framesToWait_ = 0;
+  queued_.clear();
 }
 
 void ScriptRunner::run(const Command& command) {
   if (command.verb == "tap") return tap(command);
+  if (command.verb == "drag") return drag(command);
+  if (command.verb == "wheel") return wheel(command);
   if (command.verb == "type") {
     type(command.rest);
     framesToWait_ = kFramesAfterInput;
@@ -153,24 +214,64 @@ void ScriptRunner::run(const Command& command) {
   }
 }
 
-void ScriptRunner::tap(const Command& command) {
+bool ScriptRunner::windowPoint(const Command& command, const std::string& target, Vec2& at) {
   Scene* scene = engine_.scene();
-  GameObject* object = scene ? scene->find(command.rest) : nullptr;
-  if (!shown(object))
-    return fail(command, "cannot tap \"" + command.rest + "\": it is " +
-                             (object ? "hidden" : "not in the scene"));
-  const Vec2 at = window_.canvasToWindow(scene->rectOf(*object).centre());
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.windowID = window_.windowId();
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = static_cast<Sint32>(std::lround(at.x));
-    event.button.y = static_cast<Sint32>(std::lround(at.y));
-    SDL_PushEvent(&event);
+  if (auto point = canvasPoint(target)) {
+    at = window_.canvasToWindow(*point);
+    return true;
   }
+  GameObject* object = scene ? scene->find(target) : nullptr;
+  if (!shown(object)) {
+    fail(command, "cannot " + command.verb + " \"" + target + "\": it is " +
+                      (object ? "hidden" : "not in the scene"));
+    return false;
+  }
+  at = window_.canvasToWindow(scene->rectOf(*object).centre());
+  return true;
+}
+
+void ScriptRunner::tap(const Command& command) {
+  Vec2 at;
+  if (!windowPoint(command, command.rest, at)) return;
+  pushButton(SDL_MOUSEBUTTONDOWN, window_.windowId(), at);
+  pushButton(SDL_MOUSEBUTTONUP, window_.windowId(), at);
+  framesToWait_ = kFramesAfterInput;
+}
+
+void ScriptRunner::drag(const Command& command) {
+  std::istringstream words(command.rest);
+  std::string fromName, toName;
+  int steps = kDefaultDragSteps;
+  words >> fromName >> toName;
+  if (!(words >> steps)) steps = kDefaultDragSteps;
+  if (toName.empty() || steps < 1)
+    return fail(command, "expected drag FROM TO [STEPS], got \"" + command.rest + "\"");
+  Vec2 from, to;
+  if (!windowPoint(command, fromName, from) || !windowPoint(command, toName, to)) return;
+  queued_.push_back({PointerStep::Kind::Down, from});
+  for (int step = 1; step <= steps; ++step)
+    queued_.push_back(
+        {PointerStep::Kind::Move, from + (to - from) * (static_cast<float>(step) / steps)});
+  queued_.push_back({PointerStep::Kind::Up, to});
+}
+
+void ScriptRunner::wheel(const Command& command) {
+  auto [name, amount] = splitWord(command.rest);
+  float steps = 0;
+  char end = 0;
+  if (std::sscanf(amount.c_str(), "%f%c", &steps, &end) != 1)
+    return fail(command, "expected wheel NAME STEPS, got \"" + command.rest + "\"");
+  Vec2 at;
+  if (!windowPoint(command, name, at)) return;
+  SDL_Event event{};
+  event.type = SDL_MOUSEWHEEL;
+  event.wheel.windowID = window_.windowId();
+  event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  event.wheel.y = static_cast<Sint32>(std::lround(steps));
+  event.wheel.preciseY = steps;
+  event.wheel.mouseX = static_cast<Sint32>(std::lround(at.x));
+  event.wheel.mouseY = static_cast<Sint32>(std::lround(at.y));
+  SDL_PushEvent(&event);
   framesToWait_ = kFramesAfterInput;
 }
 
@@ -209,6 +310,16 @@ void ScriptRunner::expect(const Command& command) {
     if (!log_.capturedContains(LogLevel::Info, rest) &&
         !log_.capturedContains(LogLevel::Error, rest))
       fail(command, "expected a log line containing \"" + rest + "\" but there was none");
+    return;
+  }
+  if (what == "scroll") {
+    auto [name, offset] = splitWord(rest);
+    GameObject* object = scene ? scene->find(name) : nullptr;
+    const ScrollView* view = object ? object->get<ScrollView>() : nullptr;
+    if (view == nullptr) return fail(command, "\"" + name + "\" is no scroll view");
+    const std::string actual = std::to_string(std::lround(view->offset()));
+    if (actual != offset)
+      fail(command, "expected \"" + name + "\" scrolled to " + offset + " but it was at " + actual);
     return;
   }
   if (what == "scene") {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/engine/Geometry.hpp"
 
 namespace quillby {
 
@@ -15,8 +18,13 @@ class Log;
 // A scripted run: a plain-text list of user actions and checks, one per line, driven through the
 // real input path (SDL events pushed to the window). '#' starts a comment. Commands:
 //   tap NAME                 press and release at the centre of a shown object
+//   drag FROM TO [STEPS]     press at FROM, move to TO in STEPS moves (10 unless given), one a
+//                            frame, and release there; FROM and TO are object names or canvas
+//                            points "x,y"
+//   wheel NAME STEPS         turn the mouse wheel over an object, STEPS notches (up when positive)
 //   type TEXT                type the rest of the line (UTF-8)
-//   key NAME                 Enter, Backspace, Delete, Left, Right, Home, End, Escape, Tab
+//   key NAME                 Enter, Backspace, Delete, Left, Right, Home, End, Escape, Tab,
+//                            PageUp, PageDown
 //   frames N                 let N frames pass
 //   wait SECONDS             let that much frame time pass (60 frames a second)
 //   clock 2026-12-27T08:00:00Z   set the clock
@@ -25,9 +33,11 @@ class Log;
 //   lowmemory                raise the platform's low-memory warning, as a phone short of memory
 //   does expect shown NAME | expect hidden NAME | expect text NAME TEXT | expect field NAME TEXT
 //   expect scene NAME        the active scene
+//   expect scroll NAME OFFSET  a scroll view's offset from its top, in whole canvas units
 //   expect logged TEXT       a log line so far contains TEXT
-// tap, type and key are followed by two frames, so that their effect, and a scene they open,
-// have started before the next line. A failed check prints what was expected and what was there.
+// tap, drag, wheel, type and key are followed by two frames, so that their effect, and a scene they
+// open, have started before the next line. A failed check prints what was expected and what was
+// there.
 class ScriptRunner final {
  public:
   struct Command {
@@ -45,13 +55,20 @@ class ScriptRunner final {
 
   // Runs commands until one needs frames to pass. Call once per frame after drawing.
   void advance();
-  bool finished() const { return next_ >= commands_.size() && framesToWait_ == 0; }
+  bool finished() const {
+    return next_ >= commands_.size() && framesToWait_ == 0 && queued_.empty();
+  }
   bool failed() const { return failed_; }
 
  private:
   void run(const Command& command);
   void fail(const Command& command, const std::string& message);
   void tap(const Command& command);
+  void drag(const Command& command);
+  void wheel(const Command& command);
+  // Where a name or an "x,y" canvas point is in the window; false (the run failed) when neither.
+  bool windowPoint(const Command& command, const std::string& target, Vec2& at);
+  bool pushQueued();
   void type(const std::string& text);
   void key(const Command& command);
   void expect(const Command& command);
@@ -64,6 +81,12 @@ class ScriptRunner final {
   Log& log_;
   std::size_t next_ = 0;
   int framesToWait_ = 0;
+  // The pointer events of a drag, in window points, pushed one a frame.
+  struct PointerStep {
+    enum class Kind { Down, Move, Up } kind;
+    Vec2 at;
+  };
+  std::deque<PointerStep> queued_;
   bool failed_ = false;
 };
 

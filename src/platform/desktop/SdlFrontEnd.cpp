@@ -34,6 +34,10 @@ Key keyOf(SDL_Keycode code) {
       return Key::Escape;
     case SDLK_TAB:
       return Key::Tab;
+    case SDLK_PAGEUP:
+      return Key::PageUp;
+    case SDLK_PAGEDOWN:
+      return Key::PageDown;
     default:
       return Key::None;
   }
@@ -149,6 +153,13 @@ bool SdlFrontEnd::pollInput(std::vector<InputEvent>& events) {
         events.push_back(InputEvent::pointerMove(windowToCanvas(
             {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)})));
         break;
+      case SDL_MOUSEWHEEL: {
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        events.push_back(InputEvent::wheel(windowToCanvas({static_cast<float>(event.wheel.mouseX),
+                                                           static_cast<float>(event.wheel.mouseY)}),
+                                           event.wheel.preciseY * flip));
+        break;
+      }
       case SDL_TEXTINPUT:
         events.push_back(InputEvent::typed(event.text.text));
         break;

@@ -8,15 +8,19 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/art/SlotRenderer.hpp"
+#include "platform/desktop/SdlKitDrawing.hpp"
 #include "platform/engine/Button.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/engine/InputField.hpp"
+#include "platform/engine/Line.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/engine/Theme.hpp"
@@ -61,6 +65,14 @@ bool needsFallback(TTF_Font* font, const std::string& text) {
     if (code >= 0x20 && !TTF_GlyphIsProvided32(font, code)) return true;
   }
   return false;
+}
+
+// A scroll view clips its content a little inside its rounded corners, so that rows scrolled
+// to its edge do not cover them.
+Rect clipOfView(const GameObject& view, Rect rect) {
+  const Image* image = view.get<Image>();
+  const float inset = image != nullptr ? image->cornerRadius * 0.3f : 0;
+  return {rect.x, rect.y + inset, rect.width, std::max(0.0f, rect.height - inset * 2)};
 }
 
 }  // namespace
@@ -116,6 +128,7 @@ void SdlRenderer::drawObject(Scene& scene, const GameObject& object, const Input
   const RectTransform& transform = object.rect();
   if (transform.scale.x == 0 || transform.scale.y == 0) return;
   const Rect rect = scene.rectOf(object);
+  if (!insideClip(renderer_, toPixels(rect))) return;
   const Button* button = object.get<Button>();
   const bool pressed = button != nullptr && button->pressed;
   if (const Image* image = object.get<Image>())
@@ -128,6 +141,9 @@ void SdlRenderer::drawObject(Scene& scene, const GameObject& object, const Input
   }
   if (const InputField* field = object.get<InputField>()) drawField(*field, rect, field == focused);
   if (const Slider* slider = object.get<Slider>()) drawSlider(*slider, rect);
+  if (const Line* line = object.get<Line>()) drawLine(renderer_, *line, scale_);
+  std::optional<SdlClip> clip;
+  if (object.get<ScrollView>()) clip.emplace(renderer_, toPixels(clipOfView(object, rect)));
   for (const auto& child : object.children()) drawObject(scene, *child, focused);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/SceneLoader.hpp"
+#include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Localization.hpp"
@@ -20,6 +21,7 @@ namespace {
 
 bool takesPointer(const GameObject& object) {
   if (object.get<Button>() || object.get<InputField>() || object.get<Slider>()) return true;
+  if (object.get<PointerTarget>()) return true;
   const Image* image = object.get<Image>();
   return image != nullptr && image->raycastTarget;
 }
@@ -35,6 +37,17 @@ bool isWithin(const GameObject* object, const GameObject* ancestor) {
   for (; object != nullptr; object = object->parent())
     if (object == ancestor) return true;
   return false;
+}
+
+// The topmost object under `point` at or below `object`: later children draw over earlier ones
+// and children over their parent, so they are tried first. A scroll view hides what lies outside.
+GameObject* topmostAt(const Scene& scene, GameObject& object, Vec2 point) {
+  if (!object.activeSelf()) return nullptr;
+  if (object.get<ScrollView>() && !scene.rectOf(object).contains(point)) return nullptr;
+  for (auto child = object.children().rbegin(); child != object.children().rend(); ++child)
+    if (GameObject* hit = topmostAt(scene, **child, point)) return hit;
+  if (takesPointer(object) && scene.rectOf(object).contains(point)) return &object;
+  return nullptr;
 }
 
 }  // namespace
@@ -56,11 +69,10 @@ void Engine::unloadUnusedAssets() {
 Engine::~Engine() = default;
 
 bool Engine::loadScene(const std::string& name) {
-  auto alias = aliases_.find(name);
-  const std::string& layout = alias == aliases_.end() ? name : alias->second;
   auto next = std::make_unique<Scene>(name, *this);
-  if (!loader_.load(layout, *next, registry_)) return false;
+  if (!loader_.load(layoutOf(name), *next, registry_)) return false;
   pressed_ = nullptr;
+  pointer_.clear();
   scene_.reset();
   scene_ = std::move(next);
   if (services_.log) services_.log->info("scene " + name);
@@ -73,6 +85,11 @@ void Engine::requestScene(std::string name) {
 
 void Engine::addSceneAlias(std::string alias, std::string layout) {
   aliases_[std::move(alias)] = std::move(layout);
+}
+
+const std::string& Engine::layoutOf(const std::string& scene) const {
+  auto alias = aliases_.find(scene);
+  return alias == aliases_.end() ? scene : alias->second;
 }
 
 const std::string& Engine::sceneName() const {
@@ -96,6 +113,7 @@ void Engine::step(double deltaSeconds, std::span<const InputEvent> input) {
     scene_->scheduler().endOfFrame();
     removeDestroyed();
     refreshLocalizedTexts();
+    layOutScrollViews(*scene_);
   }
   switchSceneIfRequested();
 }
@@ -147,6 +165,7 @@ void Engine::removeDestroyed() {
       behaviour->onDestroy();
     }
     if (isWithin(pressed_, object)) pressed_ = nullptr;
+    pointer_.forgetWithin(*object);
   }
   scene_->root().sweepDestroyed();
 }
@@ -155,8 +174,7 @@ void Engine::switchSceneIfRequested() {
   if (!requestedScene_) return;
   const std::string name = std::move(*requestedScene_);
   requestedScene_.reset();
-  auto alias = aliases_.find(name);
-  const std::string& layout = alias == aliases_.end() ? name : alias->second;
+  const std::string& layout = layoutOf(name);
   // A screen that has not been built yet is not a fault of the screen that opens it.
   if (!loader_.exists(layout)) {
     if (services_.log)
@@ -176,22 +194,7 @@ InputField* Engine::focusedField() const {
 }
 
 GameObject* Engine::hitTest(Vec2 point) const {
-  if (!scene_) return nullptr;
-  // Later children draw over earlier ones, so the last hit in drawing order is the topmost.
-  GameObject* hit = nullptr;
-  std::vector<GameObject*> pending{&scene_->root()};
-  std::vector<GameObject*> order;
-  while (!pending.empty()) {
-    GameObject* object = pending.back();
-    pending.pop_back();
-    if (!object->activeSelf()) continue;
-    order.push_back(object);
-    for (auto it = object->children().rbegin(); it != object->children().rend(); ++it)
-      pending.push_back(it->get());
-  }
-  for (GameObject* object : order)
-    if (takesPointer(*object) && scene_->rectOf(*object).contains(point)) hit = object;
-  return hit;
+  return scene_ ? topmostAt(*scene_, scene_->root(), point) : nullptr;
 }
 
 void Engine::handleInput(const InputEvent& event) {
@@ -203,7 +206,10 @@ void Engine::handleInput(const InputEvent& event) {
       pointerUp(event.position);
       break;
     case InputEvent::Type::PointerMove:
-      dragSlider(event.position);
+      pointerMove(event.position);
+      break;
+    case InputEvent::Type::Wheel:
+      wheel(event.position, event.wheelSteps);
       break;
     case InputEvent::Type::Text:
       if (auto* field = focusedField()) field->insert(event.text);
@@ -222,15 +228,40 @@ void Engine::dragSlider(Vec2 point) {
   slider->dragTo(point.x, track.x, track.width);
 }
 
+void Engine::pointerMove(Vec2 point) {
+  lastPointer_ = point;
+  dragSlider(point);
+  if (!pointer_.following()) return;
+  const bool dragging = pointer_.move(hitTest(point), point);
+  if (dragging && pressed_ != nullptr && pressed_->get<Slider>() == nullptr) cancelPress();
+}
+
+// A drag that moves a scroll view's content is no tap on the button it began on.
+void Engine::cancelPress() {
+  if (auto* button = pressed_->get<Button>()) button->pressed = false;
+  pressed_ = nullptr;
+}
+
+void Engine::wheel(Vec2 point, float steps) {
+  lastPointer_ = point;
+  if (ScrollView* view = scrollViewAt(*scene_, point)) view->scrollBy(-steps * view->wheelStep);
+}
+
 void Engine::pointerDown(Vec2 point) {
-  pressed_ = pressHandler(hitTest(point));
+  lastPointer_ = point;
+  GameObject* hit = hitTest(point);
+  pressed_ = pressHandler(hit);
+  pointer_.press(hit, point, pressed_ != nullptr && pressed_->get<Slider>() != nullptr);
   if (pressed_ == nullptr) return;
   dragSlider(point);
   if (auto* button = pressed_->get<Button>()) button->pressed = button->interactable;
 }
 
 void Engine::pointerUp(Vec2 point) {
+  lastPointer_ = point;
   dragSlider(point);
+  GameObject* hit = hitTest(point);
+  pointer_.release(hit, point);
   GameObject* pressed = pressed_;
   pressed_ = nullptr;
   if (pressed == nullptr) {
@@ -238,7 +269,7 @@ void Engine::pointerUp(Vec2 point) {
     return;
   }
   if (auto* button = pressed->get<Button>()) button->pressed = false;
-  if (pressHandler(hitTest(point)) != pressed) return;
+  if (pressHandler(hit) != pressed) return;
   if (pressed->get<InputField>()) {
     focus(pressed);
     return;
@@ -258,7 +289,10 @@ void Engine::focus(GameObject* target) {
 
 void Engine::keyDown(Key key) {
   InputField* field = focusedField();
-  if (field == nullptr) return;
+  if (field == nullptr) {
+    if (ScrollView* view = scrollViewForKeys(*scene_, lastPointer_)) view->scrollForKey(key);
+    return;
+  }
   switch (key) {
     case Key::Backspace:
       field->backspace();

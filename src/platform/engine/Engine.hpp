@@ -11,6 +11,7 @@
 #include "platform/engine/Event.hpp"
 #include "platform/engine/Geometry.hpp"
 #include "platform/engine/InputEvent.hpp"
+#include "platform/engine/PointerRouter.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Services.hpp"
 
@@ -38,6 +39,8 @@ class Engine final {
   void requestScene(std::string name);
   // A scene name that opens another scene's layout.
   void addSceneAlias(std::string alias, std::string layout);
+  // The layout a scene name opens: its alias's, else its own.
+  const std::string& layoutOf(const std::string& scene) const;
 
   void step(double deltaSeconds, std::span<const InputEvent> input = {});
 
@@ -55,7 +58,8 @@ class Engine final {
   const std::vector<std::string>& errors() const { return errors_; }
 
   InputField* focusedField() const;
-  // The topmost object that takes pointer presses at `point`, if any.
+  // The topmost object that takes pointer presses at `point`, if any; objects in a scroll view
+  // count only inside its view.
   GameObject* hitTest(Vec2 point) const;
 
   // The platform's low-memory warning: the front end raises it when the system runs short of
@@ -71,6 +75,9 @@ class Engine final {
   void handleInput(const InputEvent& event);
   void pointerDown(Vec2 point);
   void pointerUp(Vec2 point);
+  void pointerMove(Vec2 point);
+  void cancelPress();
+  void wheel(Vec2 point, float steps);
   void dragSlider(Vec2 point);
   void keyDown(Key key);
   void focus(GameObject* field);
@@ -93,6 +100,8 @@ class Engine final {
   double deltaTime_ = 0;
   std::uint64_t frameCount_ = 0;
   GameObject* pressed_ = nullptr;
+  PointerRouter pointer_;
+  Vec2 lastPointer_;
 };
 
 }  // namespace quillby

@@ -28,6 +28,17 @@ struct Rect {
   bool contains(Vec2 point) const {
     return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
   }
+  bool intersects(const Rect& other) const {
+    return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+           other.y < y + height;
+  }
+  Rect intersection(const Rect& other) const {
+    const float left = x > other.x ? x : other.x;
+    const float top = y > other.y ? y : other.y;
+    const float right = x + width < other.x + other.width ? x + width : other.x + other.width;
+    const float bottom = y + height < other.y + other.height ? y + height : other.y + other.height;
+    return {left, top, right > left ? right - left : 0, bottom > top ? bottom - top : 0};
+  }
 };
 
 struct Colour {

@@ -15,6 +15,9 @@ struct RectTransform {
   Vec2 pivot{0.5f, 0.5f};
   Vec3 scale{1, 1, 1};
   Vec3 rotation{0, 0, 0};  // degrees about x, y and z
+  // Width over height to keep (0: none): the object takes the largest rect of that shape inside
+  // the one its anchors and offsets give, placed in it by the pivot. Tiles stay square this way.
+  float aspect = 0;
 
   // Places a fixed-size rect with its pivot at `position` from a single anchor point.
   static RectTransform anchored(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
@@ -32,7 +35,22 @@ struct RectTransform {
     const float top = parent.y + parent.height * anchorMin.y + offsetMin.y;
     const float right = parent.x + parent.width * anchorMax.x + offsetMax.x;
     const float bottom = parent.y + parent.height * anchorMax.y + offsetMax.y;
-    return {left, top, right - left, bottom - top};
+    const Rect rect{left, top, right - left, bottom - top};
+    return aspect > 0 ? fitted(rect) : rect;
+  }
+
+  Rect fitted(Rect rect) const {
+    if (rect.height <= 0 || rect.width <= 0) return rect;
+    if (rect.width / rect.height > aspect) {
+      const float width = rect.height * aspect;
+      rect.x += (rect.width - width) * pivot.x;
+      rect.width = width;
+    } else {
+      const float height = rect.width / aspect;
+      rect.y += (rect.height - height) * pivot.y;
+      rect.height = height;
+    }
+    return rect;
   }
 
   // The rect as drawn: scaled about the pivot (a negative scale mirrors; its size stays positive).

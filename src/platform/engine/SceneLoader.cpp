@@ -12,7 +12,10 @@
 #include "platform/engine/Button.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/engine/InputField.hpp"
+#include "platform/engine/Line.hpp"
+#include "platform/engine/PointerHandler.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
 
@@ -50,6 +53,7 @@ class Builder {
       readBehaviours(*behaviours, object);
     if (auto audio = merged.find("audio"); audio != merged.end()) readAudio(*audio, object);
     if (auto art = merged.find("art"); art != merged.end()) readArt(*art, object);
+    readKit(merged, object);
     if (auto children = merged.find("children"); children != merged.end() && children->is_array())
       for (const auto& child : *children) build(child, object);
   }
@@ -60,6 +64,9 @@ class Builder {
       if (!handlerExists(pending.binding)) continue;
       if (pending.event == "onClick") {
         pending.object->get<Button>()->wire(*pending.object, pending.binding, resolver);
+      } else if (PointerHandler::isEventName(pending.event)) {
+        pending.object->get<PointerHandler>()->wire(*pending.object, pending.event, pending.binding,
+                                                    resolver);
       } else if (Slider* slider = pending.object->get<Slider>();
                  slider != nullptr && pending.object->get<InputField>() == nullptr) {
         slider->wire(*pending.object, pending.binding, resolver);
@@ -158,6 +165,12 @@ class Builder {
     }
     if (spec.contains("scale")) rect.scale = vec3(spec["scale"], rect.scale);
     if (spec.contains("rotation")) rect.rotation = vec3(spec["rotation"], rect.rotation);
+    if (auto aspect = spec.find("aspect"); aspect != spec.end()) {
+      if (aspect->is_number() && aspect->get<float>() > 0)
+        rect.aspect = aspect->get<float>();
+      else
+        error("\"aspect\" of " + object.path() + " must be a positive number");
+    }
   }
 
   Colour colour(const json& value, Colour fallback) {
@@ -327,6 +340,67 @@ class Builder {
     if (!problems.empty()) error("art of " + object.path() + ": " + problems);
   }
 
+  // The screen kit: drag input, scroll views, lines and tile grids. Tiles are built before the
+  // object's own children, so a line among those children lies over them.
+  void readKit(const json& spec, GameObject& object) {
+    if (auto pointer = spec.find("pointer"); pointer != spec.end()) readPointer(*pointer, object);
+    if (auto scroll = spec.find("scroll"); scroll != spec.end()) readScroll(*scroll, object);
+    if (auto line = spec.find("line"); line != spec.end()) readLine(*line, object);
+    if (auto grid = spec.find("tileGrid"); grid != spec.end()) readTileGrid(*grid, object);
+  }
+
+  void readPointer(const json& spec, GameObject& object) {
+    object.add<PointerHandler>();
+    for (const char* event : {"onPointerDown", "onDrag", "onPointerEnter", "onPointerUp"})
+      if (spec.contains(event)) queueBindings(spec[event], object, event);
+  }
+
+  void readScroll(const json& spec, GameObject& object) {
+    auto& view = object.add<ScrollView>();
+    view.templateName = spec.value("template", view.templateName);
+    view.spacing = spec.value("spacing", view.spacing);
+    view.padding = spec.value("padding", view.padding);
+    view.wheelStep = spec.value("wheelStep", view.wheelStep);
+    if (spec.contains("bar")) view.barColour = colour(spec["bar"], view.barColour);
+  }
+
+  void readLine(const json& spec, GameObject& object) {
+    auto& line = object.add<Line>();
+    if (spec.contains("from")) line.from = vec2(spec["from"], line.from);
+    if (spec.contains("to")) line.to = vec2(spec["to"], line.to);
+    line.width = spec.value("width", line.width);
+    if (spec.contains("colour")) line.setColour(colour(spec["colour"], line.startColour));
+    if (spec.contains("endColour")) line.endColour = colour(spec["endColour"], line.endColour);
+  }
+
+  // `rows` by `columns` copies of `tile`, each tagged "row,column" counted from 1 and named
+  // after the tile with that tag ("tile2,5"); the grid keeps the shape that makes them square.
+  void readTileGrid(const json& spec, GameObject& grid) {
+    const int rows = spec.value("rows", 0), columns = spec.value("columns", 0);
+    if (rows <= 0 || columns <= 0 || !spec.contains("tile") || !spec["tile"].is_object()) {
+      error("\"tileGrid\" of " + grid.path() + " needs rows, columns and a tile");
+      return;
+    }
+    const float gap = spec.value("spacing", 0.0f) / 2;
+    grid.rect().aspect = static_cast<float>(columns) / static_cast<float>(rows);
+    const json& tile = spec["tile"];
+    const std::string name = tile.value("name", std::string("tile"));
+    for (int row = 1; row <= rows; ++row)
+      for (int column = 1; column <= columns; ++column) {
+        build(tile, grid);
+        GameObject& copy = *grid.children().back();
+        const std::string tag = std::to_string(row) + "," + std::to_string(column);
+        copy.setName(name + tag);
+        copy.setTag(tag);
+        RectTransform& rect = copy.rect();
+        rect.anchorMin = {static_cast<float>(column - 1) / columns,
+                          static_cast<float>(row - 1) / rows};
+        rect.anchorMax = {static_cast<float>(column) / columns, static_cast<float>(row) / rows};
+        rect.offsetMin = {gap, gap};
+        rect.offsetMax = {-gap, -gap};
+      }
+  }
+
   bool handlerExists(const HandlerBinding& binding) {
     Behaviour* behaviour = scene_.behaviourOfType(binding.behaviour);
     if (behaviour == nullptr) {
@@ -399,13 +473,25 @@ SceneLoader::SceneLoader(std::filesystem::path sceneFolder) : folder_(std::move(
   themeError_ = error;
 }
 
+void SceneLoader::addLayoutFolder(std::filesystem::path folder) {
+  moreFolders_.push_back(std::move(folder));
+}
+
+std::filesystem::path SceneLoader::fileOf(std::string_view name) const {
+  const std::string file = std::string(name) + ".json";
+  if (std::filesystem::is_regular_file(folder_ / file)) return folder_ / file;
+  for (const auto& folder : moreFolders_)
+    if (std::filesystem::is_regular_file(folder / file)) return folder / file;
+  return folder_ / file;
+}
+
 bool SceneLoader::exists(std::string_view name) const {
-  return std::filesystem::is_regular_file(folder_ / (std::string(name) + ".json"));
+  return std::filesystem::is_regular_file(fileOf(name));
 }
 
 bool SceneLoader::load(std::string_view name, Scene& scene, const BehaviourRegistry& registry) {
   if (!themeError_.empty()) scene.reportError(themeError_);
-  const auto file = folder_ / (std::string(name) + ".json");
+  const auto file = fileOf(name);
   std::ifstream stream(file);
   if (!stream) {
     scene.reportError("layout " + file.string() + " cannot be read");

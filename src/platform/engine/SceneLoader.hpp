@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Theme.hpp"
 
@@ -18,13 +19,19 @@ class Scene;
 class SceneLoader final {
  public:
   explicit SceneLoader(std::filesystem::path sceneFolder);
+  // Another folder of layouts, looked in after the scene folder (the tests' own scenes); the
+  // theme stays the scene folder's.
+  void addLayoutFolder(std::filesystem::path folder);
 
   bool load(std::string_view name, Scene& scene, const BehaviourRegistry& registry);
   bool exists(std::string_view name) const;
   const Theme& theme() const { return theme_; }
 
  private:
+  std::filesystem::path fileOf(std::string_view name) const;
+
   std::filesystem::path folder_;
+  std::vector<std::filesystem::path> moreFolders_;
   Theme theme_;
   std::string themeError_;
 };
