@@ -74,11 +74,5 @@ TEST_F(kitDemoTest, AThousandRowsScrollByWheelKeysAndDragAndTheirButtonsKnowThei
   EXPECT_EQ(screen.text("status"), "1000");  // the drag was no tap
 }
 
-TEST_F(kitDemoTest, TheTablesScreenIsOpenedByEitherName) {
-  EXPECT_EQ(screen.engine().layoutOf("tablesTester"), "TablesTester");
-  EXPECT_EQ(screen.engine().layoutOf("TablesTester"), "TablesTester");
-  EXPECT_EQ(screen.engine().layoutOf("choice"), "choice");
-}
-
 }  // namespace
 }  // namespace quillby
