@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/engine/TileGrid.hpp"
+
 namespace quillby {
 
 std::string tileTag(GridPos pos) {
-  return std::to_string(pos.row) + "," + std::to_string(pos.column);
+  return tileTag(pos.row, pos.column);
 }
 
 LetterGrid::LetterGrid(int rows, int columns)

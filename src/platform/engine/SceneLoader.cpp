@@ -18,6 +18,7 @@
 #include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
+#include "platform/engine/TileGrid.hpp"
 
 namespace quillby {
 namespace {
@@ -381,7 +382,7 @@ class Builder {
       error("\"tileGrid\" of " + grid.path() + " needs rows, columns and a tile");
       return;
     }
-    const float gap = spec.value("spacing", 0.0f) / 2;
+    const float spacing = spec.value("spacing", 0.0f);
     grid.rect().aspect = static_cast<float>(columns) / static_cast<float>(rows);
     const json& tile = spec["tile"];
     const std::string name = tile.value("name", std::string("tile"));
@@ -389,15 +390,9 @@ class Builder {
       for (int column = 1; column <= columns; ++column) {
         build(tile, grid);
         GameObject& copy = *grid.children().back();
-        const std::string tag = std::to_string(row) + "," + std::to_string(column);
-        copy.setName(name + tag);
-        copy.setTag(tag);
-        RectTransform& rect = copy.rect();
-        rect.anchorMin = {static_cast<float>(column - 1) / columns,
-                          static_cast<float>(row - 1) / rows};
-        rect.anchorMax = {static_cast<float>(column) / columns, static_cast<float>(row) / rows};
-        rect.offsetMin = {gap, gap};
-        rect.offsetMax = {-gap, -gap};
+        copy.setTag(tileTag(row, column));
+        copy.setName(name + copy.tag());
+        placeInGrid(copy.rect(), row, column, rows, columns, spacing);
       }
   }
 
