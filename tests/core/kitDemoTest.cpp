@@ -61,10 +61,14 @@ TEST_F(kitDemoTest, ADragAcrossTheTilesDrawsALineFromTheTilePressedToTheTileReac
 TEST_F(kitDemoTest, AThousandRowsScrollByWheelKeysAndDragAndTheirButtonsKnowTheirRow) {
   ASSERT_EQ(list().rows().size(), 1000u);
   EXPECT_EQ(screen.text("row1000"), "1000");
+  EXPECT_TRUE(screen.shown("row1"));
+  EXPECT_FALSE(screen.shown("row1000"));  // far below the view
   screen.wheel("listView", -2);
   EXPECT_FLOAT_EQ(list().offset(), 2 * list().wheelStep);
   screen.press(Key::End);
   EXPECT_FLOAT_EQ(list().offset(), list().contentHeight() - list().viewHeight());
+  EXPECT_TRUE(screen.shown("row1000"));
+  EXPECT_FALSE(screen.shown("row1"));
   screen.tap(pick(1000).path().substr(std::string("Scene/").size()));
   EXPECT_EQ(screen.text("status"), "1000");
   screen.press(Key::Home);

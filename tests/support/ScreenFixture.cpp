@@ -5,6 +5,7 @@
 #include "core/CoreBehaviours.hpp"
 #include "core/login.hpp"
 #include "platform/engine/InputField.hpp"
+#include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Locales.hpp"
 #include "platform/speech/EspeakVoice.hpp"
@@ -147,9 +148,10 @@ GameObject& ScreenFixture::object(std::string_view name) {
   return *found;
 }
 
+// As a user sees it: active, not scaled to nothing, not scrolled out of a scroll view.
 bool ScreenFixture::shown(std::string_view name) {
   if (!exists(name)) return false;
-  return object(name).shownOnScreen();
+  return object(name).shownOnScreen() && withinScrollViews(*engine_->scene(), object(name));
 }
 
 std::string ScreenFixture::text(std::string_view name) {

@@ -39,8 +39,10 @@ std::pair<std::string, std::string> splitWord(const std::string& text) {
   return {text.substr(0, space), text.substr(space + 1)};
 }
 
-bool shown(const GameObject* object) {
-  return object != nullptr && object->shownOnScreen();
+// What a user can see: active, not scaled to nothing, and not scrolled out of a scroll view.
+bool shown(const Scene* scene, const GameObject* object) {
+  return scene != nullptr && object != nullptr && object->shownOnScreen() &&
+         withinScrollViews(*scene, *object);
 }
 
 // "\n" in a script line stands for a line break.
@@ -221,7 +223,7 @@ bool ScriptRunner::windowPoint(const Command& command, const std::string& target
     return true;
   }
   GameObject* object = scene ? scene->find(target) : nullptr;
-  if (!shown(object)) {
+  if (!shown(scene, object)) {
     fail(command, "cannot " + command.verb + " \"" + target + "\": it is " +
                       (object ? "hidden" : "not in the scene"));
     return false;
@@ -331,7 +333,7 @@ void ScriptRunner::expect(const Command& command) {
   const std::string expected = withLineBreaks(expectedAsWritten);
   GameObject* object = scene ? scene->find(name) : nullptr;
   if (what == "shown" || what == "hidden") {
-    const bool isShown = shown(object);
+    const bool isShown = shown(scene, object);
     if (isShown != (what == "shown"))
       fail(command, "expected \"" + name + "\" to be " + what + " but it was " +
                         (object ? (isShown ? "shown" : "hidden") : "not in the scene"));

@@ -32,6 +32,7 @@ class Log;
 //   resize WIDTH HEIGHT      resize the window
 //   lowmemory                raise the platform's low-memory warning, as a phone short of memory
 //   does expect shown NAME | expect hidden NAME | expect text NAME TEXT | expect field NAME TEXT
+//                            (shown: active, not scaled to nothing, not scrolled out of view)
 //   expect scene NAME        the active scene
 //   expect scroll NAME OFFSET  a scroll view's offset from its top, in whole canvas units
 //   expect logged TEXT       a log line so far contains TEXT

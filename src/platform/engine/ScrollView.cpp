@@ -201,6 +201,13 @@ ScrollView* scrollViewAt(Scene& scene, Vec2 point) {
   return innermost;
 }
 
+bool withinScrollViews(const Scene& scene, const GameObject& object) {
+  const Rect rect = scene.rectOf(object);
+  for (const GameObject* up = object.parent(); up != nullptr; up = up->parent())
+    if (up->get<ScrollView>() && !rect.intersects(scene.rectOf(*up))) return false;
+  return true;
+}
+
 ScrollView* scrollViewForKeys(Scene& scene, Vec2 pointer) {
   if (ScrollView* under = scrollViewAt(scene, pointer)) return under;
   const auto views = activeScrollViews(scene);

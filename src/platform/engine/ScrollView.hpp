@@ -82,6 +82,9 @@ class ScrollView final : public Component, public PointerTarget {
 void layOutScrollViews(Scene& scene);
 // The innermost active scroll view whose view holds `point`.
 ScrollView* scrollViewAt(Scene& scene, Vec2 point);
+// False when a scroll view around `object` has it scrolled wholly out of its view, where no one
+// can see or press it.
+bool withinScrollViews(const Scene& scene, const GameObject& object);
 // Where the scroll keys go: the scroll view under the pointer, else the scene's only one.
 ScrollView* scrollViewForKeys(Scene& scene, Vec2 pointer);
 
