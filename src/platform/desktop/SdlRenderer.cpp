@@ -67,14 +67,6 @@ bool needsFallback(TTF_Font* font, const std::string& text) {
   return false;
 }
 
-// A scroll view clips its content a little inside its rounded corners, so that rows scrolled
-// to its edge do not cover them.
-Rect clipOfView(const GameObject& view, Rect rect) {
-  const Image* image = view.get<Image>();
-  const float inset = image != nullptr ? image->cornerRadius * 0.3f : 0;
-  return {rect.x, rect.y + inset, rect.width, std::max(0.0f, rect.height - inset * 2)};
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, std::filesystem::path assetFolder)
@@ -143,7 +135,8 @@ void SdlRenderer::drawObject(Scene& scene, const GameObject& object, const Input
   if (const Slider* slider = object.get<Slider>()) drawSlider(*slider, rect);
   if (const Line* line = object.get<Line>()) drawLine(renderer_, *line, scale_);
   std::optional<SdlClip> clip;
-  if (object.get<ScrollView>()) clip.emplace(renderer_, toPixels(clipOfView(object, rect)));
+  if (const ScrollView* view = object.get<ScrollView>())
+    clip.emplace(renderer_, toPixels(view->visibleRect(rect)));
   for (const auto& child : object.children()) drawObject(scene, *child, focused);
 }
 

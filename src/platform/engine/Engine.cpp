@@ -43,7 +43,8 @@ bool isWithin(const GameObject* object, const GameObject* ancestor) {
 // and children over their parent, so they are tried first. A scroll view hides what lies outside.
 GameObject* topmostAt(const Scene& scene, GameObject& object, Vec2 point) {
   if (!object.activeSelf()) return nullptr;
-  if (object.get<ScrollView>() && !scene.rectOf(object).contains(point)) return nullptr;
+  if (const ScrollView* view = object.get<ScrollView>())
+    if (!view->visibleRect(scene.rectOf(object)).contains(point)) return nullptr;
   for (auto child = object.children().rbegin(); child != object.children().rend(); ++child)
     if (GameObject* hit = topmostAt(scene, **child, point)) return hit;
   if (takesPointer(object) && scene.rectOf(object).contains(point)) return &object;

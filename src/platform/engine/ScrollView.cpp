@@ -84,6 +84,12 @@ void ScrollView::scrollToRow(std::size_t index) {
     scrollTo(rect.offsetMax.y - viewHeight_);
 }
 
+Rect ScrollView::visibleRect(Rect rect) const {
+  const Image* image = gameObject().get<Image>();
+  const float inset = image != nullptr ? image->cornerRadius * 0.3f : 0;
+  return {rect.x, rect.y + inset, rect.width, std::max(0.0f, rect.height - inset * 2)};
+}
+
 // A row is as tall as its rect's own size; rows are pinned to the top of the column.
 float ScrollView::heightOf(const GameObject& row) {
   return std::max(0.0f, row.rect().offsetMax.y - row.rect().offsetMin.y);
@@ -193,9 +199,11 @@ void layOutScrollViews(Scene& scene) {
 ScrollView* scrollViewAt(Scene& scene, Vec2 point) {
   ScrollView* innermost = nullptr;
   for (ScrollView* view : activeScrollViews(scene)) {
-    bool seen = true;
-    for (const GameObject* up = &view->gameObject(); up != nullptr && seen; up = up->parent())
-      seen = up->get<ScrollView>() == nullptr || scene.rectOf(*up).contains(point);
+    bool seen = scene.rectOf(view->gameObject()).contains(point);
+    for (const GameObject* up = view->gameObject().parent(); up != nullptr && seen;
+         up = up->parent())
+      if (const ScrollView* around = up->get<ScrollView>())
+        seen = around->visibleRect(scene.rectOf(*up)).contains(point);
     if (seen) innermost = view;
   }
   return innermost;
@@ -204,7 +212,8 @@ ScrollView* scrollViewAt(Scene& scene, Vec2 point) {
 bool withinScrollViews(const Scene& scene, const GameObject& object) {
   const Rect rect = scene.rectOf(object);
   for (const GameObject* up = object.parent(); up != nullptr; up = up->parent())
-    if (up->get<ScrollView>() && !rect.intersects(scene.rectOf(*up))) return false;
+    if (const ScrollView* around = up->get<ScrollView>())
+      if (!rect.intersects(around->visibleRect(scene.rectOf(*up)))) return false;
   return true;
 }
 

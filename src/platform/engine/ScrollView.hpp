@@ -58,6 +58,10 @@ class ScrollView final : public Component, public PointerTarget {
   // Page Up, Page Down, Home and End; false for any other key.
   bool scrollForKey(Key key);
 
+  // The part of the view's `rect` that shows the content: a little inside a rounded view's
+  // corners, so that rows scrolled to its edge do not cover them.
+  Rect visibleRect(Rect rect) const;
+
   // Places the rows, the content and the scroll bar for a view of `height`; the engine calls it
   // every frame after the behaviours have run.
   void layOut(float height);
