@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -97,6 +98,13 @@ class login final : public Behaviour {
   void switchLanguage(const Locale& row);
   void closelanguageAlert();
 
+  // Links for the parents: the pages of the current locale, the feedback mail, users' words.
+  void gotToPrivacy();
+  void gotToEULA();
+  void sendEmail();
+  void showWordsFromOurUsers();
+  void closeWordsFromOurUsers();
+
   // Onboarding.
   int page() const { return page_; }
   void setPage(int page) { page_ = page; }
@@ -120,6 +128,8 @@ class login final : public Behaviour {
   GameObject& slotInput(int slot);
   GameObject& slotButton(int slot);
   bool nameAccepted(const std::string& name, int slot) const;
+  void findPickerButtons();
+  void hidePickerButtons();
   void clearChildFolder(const std::string& child) const;
   void rewriteBestGameTimes(const std::string& child);
 
@@ -129,6 +139,7 @@ class login final : public Behaviour {
   GameObject* nameInput_ = nullptr;
   GameObject* selectedButton_ = nullptr;
   GameObject* chosenPickerButton_ = nullptr;
+  std::array<GameObject*, 4> pickerButtons_{};
   avatarButton* outfitMaker_ = nullptr;
 };
 

@@ -254,6 +254,32 @@ TEST_F(SpellingTestScreen, NavigationByActivity) {
   EXPECT_EQ(login::selectedChild, "Maya");
 }
 
+// Every activity can leave the test screen to the profile screen, keeping or clearing the child.
+TEST_F(SpellingTestScreen, TheMenuAndChangeChildButtonsLeadToTheProfileScreen) {
+  struct Case {
+    const char* button;
+    bool childKept;
+  };
+  for (const Case& c : {Case{"menuButton", true}, Case{"changeUserButton", false}}) {
+    SCOPED_TRACE(c.button);
+    openProvided(levelOf(3));
+    screen.tap("startTest");
+    login::playingAGame = true;
+    screen.tap(c.button);
+    EXPECT_EQ(screen.sceneName(), "login");
+    EXPECT_EQ(login::selectedChild.empty(), !c.childKept);
+    EXPECT_FALSE(login::playingAGame);
+  }
+}
+
+TEST_F(SpellingTestScreen, TheAnswerFieldTakesALongAnswerWhole) {
+  openProvided(levelOf(3));
+  screen.tap("startTest");
+  const std::string longAnswer = "   " + std::string(45, 'a') + "   ";
+  screen.type(longAnswer);
+  EXPECT_EQ(screen.field("wordInput"), longAnswer);
+}
+
 // --- Voices --------------------------------------------------------------------------------------
 
 class SpellingTestVoices : public SpellingTestScreen {

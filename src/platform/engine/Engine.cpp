@@ -75,6 +75,11 @@ void Engine::addSceneAlias(std::string alias, std::string layout) {
   aliases_[std::move(alias)] = std::move(layout);
 }
 
+bool Engine::sceneExists(std::string_view name) const {
+  auto alias = aliases_.find(name);
+  return loader_.exists(alias == aliases_.end() ? name : std::string_view(alias->second));
+}
+
 const std::string& Engine::sceneName() const {
   static const std::string none;
   return scene_ ? scene_->name() : none;

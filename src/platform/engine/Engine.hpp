@@ -38,6 +38,8 @@ class Engine final {
   void requestScene(std::string name);
   // A scene name that opens another scene's layout.
   void addSceneAlias(std::string alias, std::string layout);
+  // Whether a scene name (or alias) has a layout to open.
+  bool sceneExists(std::string_view name) const;
 
   void step(double deltaSeconds, std::span<const InputEvent> input = {});
 
