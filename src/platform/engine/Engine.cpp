@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/audio/SoundLibrary.hpp"
@@ -10,6 +11,7 @@
 #include "platform/engine/Image.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/PanelKeys.hpp"
 #include "platform/engine/SceneLoader.hpp"
 #include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
@@ -60,7 +62,7 @@ bool Engine::loadScene(const std::string& name) {
   const std::string& layout = alias == aliases_.end() ? name : alias->second;
   auto next = std::make_unique<Scene>(name, *this);
   if (!loader_.load(layout, *next, registry_)) return false;
-  pressed_ = nullptr;
+  pressed_ = tabbed_ = nullptr;
   scene_.reset();
   scene_ = std::move(next);
   if (services_.log) services_.log->info("scene " + name);
@@ -152,6 +154,7 @@ void Engine::removeDestroyed() {
       behaviour->onDestroy();
     }
     if (isWithin(pressed_, object)) pressed_ = nullptr;
+    if (isWithin(tabbed_, object)) tabbed_ = nullptr;
   }
   scene_->root().sweepDestroyed();
 }
@@ -211,7 +214,7 @@ void Engine::handleInput(const InputEvent& event) {
       dragSlider(event.position);
       break;
     case InputEvent::Type::Text:
-      if (auto* field = focusedField()) field->insert(event.text);
+      typed(event.text);
       break;
     case InputEvent::Type::KeyDown:
       keyDown(event.key);
@@ -228,6 +231,7 @@ void Engine::dragSlider(Vec2 point) {
 }
 
 void Engine::pointerDown(Vec2 point) {
+  tabbed_ = nullptr;
   pressed_ = pressHandler(hitTest(point));
   if (pressed_ == nullptr) return;
   dragSlider(point);
@@ -261,9 +265,89 @@ void Engine::focus(GameObject* target) {
   if (chosen != nullptr && !chosen->focused()) chosen->activate();
 }
 
-void Engine::keyDown(Key key) {
+GameObject* Engine::focusedControl() const {
+  if (tabbed_ != nullptr && tabbed_->shownOnScreen()) return tabbed_;
   InputField* field = focusedField();
-  if (field == nullptr) return;
+  return field != nullptr && field->gameObject().shownOnScreen() ? &field->gameObject() : nullptr;
+}
+
+InputField* Engine::fieldInReach() const {
+  InputField* field = focusedField();
+  if (field == nullptr) return nullptr;
+  GameObject* panel = keyboard::topmostPanel(scene_->root());
+  return panel == nullptr || isWithin(&field->gameObject(), panel) ? field : nullptr;
+}
+
+bool Engine::pressPanelButton(std::string_view name) {
+  GameObject* panel = keyboard::topmostPanel(scene_->root());
+  GameObject* button = panel != nullptr ? keyboard::panelButton(*panel, name) : nullptr;
+  if (button == nullptr) return false;
+  focus(nullptr);
+  button->get<Button>()->click();
+  return true;
+}
+
+bool Engine::pressShortcut(std::string_view key) {
+  GameObject* panel = keyboard::topmostPanel(scene_->root());
+  if (panel == nullptr) return false;
+  const auto& shortcuts = panel->get<PanelKeys>()->shortcuts;
+  const auto found = shortcuts.find(key);
+  return found != shortcuts.end() && pressPanelButton(found->second);
+}
+
+// Tab steps through the shown controls of the topmost panel (or the whole screen), in order.
+void Engine::moveFocus() {
+  GameObject* panel = keyboard::topmostPanel(scene_->root());
+  const auto controls = keyboard::focusableControls(panel != nullptr ? *panel : scene_->root());
+  if (controls.empty()) return;
+  const auto current = std::find(controls.begin(), controls.end(), focusedControl());
+  GameObject* next = current == controls.end() || current + 1 == controls.end() ? controls.front()
+                                                                                : *(current + 1);
+  if (next->get<InputField>() != nullptr) {
+    tabbed_ = nullptr;
+    focus(next);
+  } else {
+    focus(nullptr);
+    tabbed_ = next;
+  }
+}
+
+void Engine::typed(const std::string& text) {
+  if (InputField* field = fieldInReach()) {
+    field->insert(text);
+    return;
+  }
+  // Each typed character on its own, as keys are pressed one by one.
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = start + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    pressShortcut(std::string_view(text).substr(start, end - start));
+    start = end;
+  }
+}
+
+void Engine::keyDown(Key key) {
+  if (key == Key::Tab) return moveFocus();
+  if (key == Key::Escape) {
+    GameObject* panel = keyboard::topmostPanel(scene_->root());
+    if (panel != nullptr) pressPanelButton(panel->get<PanelKeys>()->cancelButton);
+    return;
+  }
+  if (key == Key::Enter) {
+    // The button reached with Tab, else the panel's main button, else the field submits.
+    if (tabbed_ != nullptr && tabbed_->shownOnScreen()) {
+      GameObject* button = tabbed_;
+      if (auto* pressable = button->get<Button>()) pressable->click();
+      return;
+    }
+    GameObject* panel = keyboard::topmostPanel(scene_->root());
+    if (panel != nullptr && pressPanelButton(panel->get<PanelKeys>()->defaultButton)) return;
+  }
+  InputField* field = fieldInReach();
+  if (field == nullptr) {
+    if (key == Key::Backspace) pressShortcut("Backspace");
+    return;
+  }
   switch (key) {
     case Key::Backspace:
       field->backspace();

@@ -57,6 +57,9 @@ class Engine final {
   const std::vector<std::string>& errors() const { return errors_; }
 
   InputField* focusedField() const;
+  // The control the keyboard acts on, drawn with a focus ring: a button reached with Tab, else
+  // the focused input field; none when neither is shown.
+  GameObject* focusedControl() const;
   // The topmost object that takes pointer presses at `point`, if any.
   GameObject* hitTest(Vec2 point) const;
 
@@ -75,6 +78,12 @@ class Engine final {
   void pointerUp(Vec2 point);
   void dragSlider(Vec2 point);
   void keyDown(Key key);
+  void typed(const std::string& text);
+  // The field that takes typing: the focused one, unless a panel above it has the keyboard.
+  InputField* fieldInReach() const;
+  bool pressPanelButton(std::string_view name);
+  bool pressShortcut(std::string_view key);
+  void moveFocus();
   void focus(GameObject* field);
   void startAndUpdateBehaviours();
   void refreshLocalizedTexts();
@@ -95,6 +104,7 @@ class Engine final {
   double deltaTime_ = 0;
   std::uint64_t frameCount_ = 0;
   GameObject* pressed_ = nullptr;
+  GameObject* tabbed_ = nullptr;  // a button reached with Tab
 };
 
 }  // namespace quillby
