@@ -8,6 +8,7 @@
 #include "core/choice.hpp"
 #include "lists/spellingLists.hpp"
 #include "platform/engine/Image.hpp"
+#include "platform/engine/InputField.hpp"
 #include "platform/localization/Locales.hpp"
 #include "spelling/gameSelected.hpp"
 #include "support/ScreenFixture.hpp"
@@ -235,6 +236,17 @@ TEST(StartScreenLinks, PagesFollowTheStoredLocaleAndTheMailCarriesTheSubject) {
   screen.tap("wordsClose");
   EXPECT_FALSE(screen.shown("wordsFromOurUsers"));
   EXPECT_TRUE(screen.errors().empty());
+}
+
+TEST(StartUp, TheNameFieldsShowTheirPlaceholderInTheDisplayLanguage) {
+  for (const char* locale : {"en_US", "fr_FR", "sv_SE"}) {
+    SCOPED_TRACE(locale);
+    ScreenFixture screen(locale);
+    screen.load("login");
+    EXPECT_TRUE(screen.localization().hasText("UI", "Type a name"));
+    const std::string expected = screen.localization().text("UI", "Type a name");
+    EXPECT_EQ(screen.object("name1Input").get<InputField>()->placeholder, expected);
+  }
 }
 
 TEST(StartUp, AStoredLocaleTheAppDoesNotOfferBecomesUsEnglishBeforeTheVoice) {

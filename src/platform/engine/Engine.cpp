@@ -132,6 +132,9 @@ void Engine::refreshLocalizedTexts() {
     return localization->text(table, key);
   };
   for (Text* text : texts) text->refreshLocalized(localization->revision(), lookup);
+  std::vector<InputField*> fields;
+  scene_->root().collectInChildren(fields);
+  for (InputField* field : fields) field->refreshPlaceholder(localization->revision(), lookup);
 }
 
 void Engine::removeDestroyed() {
