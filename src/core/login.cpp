@@ -140,6 +140,7 @@ login::login() {
   handle("selectAvatar", &login::selectAvatar);
   handle("changeLanguage", &login::changeLanguage);
   handle("closelanguageAlert", &login::closelanguageAlert);
+  handle("closeFlagPanel", &login::closeFlagPanel);
   for (const Locale& row : LocaleTable::all()) {
     static const std::map<std::string_view, std::string> handlerOfLocale{
         {"en_US", "changeToEnglishUS"}, {"en_GB", "changeToEnglishUK"},
@@ -640,8 +641,7 @@ void login::switchLanguage(const Locale& row) {
   localeVal = row.id;
   store.setString("localeVal", localeVal);
   services().voice->initialise(row.voiceTag);
-  for (const char* flag : kFlagButtons) object(flag).setActive(false);
-  object("flagPanel").setActive(false);
+  closeFlagPanel();
   GameObject& confirmation = object("languageConfirm");
   confirmation.setActive(true);
   if (Text* text = confirmation.getInChildren<Text>())
@@ -651,6 +651,11 @@ void login::switchLanguage(const Locale& row) {
   component<Text>("keyboardlanguagetext")
       .setText(services().localization->text("UI", "keyboardlanguagealertandroid"));
   object("keyboardlanguagealert").setActive(true);
+}
+
+void login::closeFlagPanel() {
+  for (const char* flag : kFlagButtons) object(flag).setActive(false);
+  object("flagPanel").setActive(false);
 }
 
 void login::closelanguageAlert() {

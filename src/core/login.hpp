@@ -97,6 +97,8 @@ class login final : public Behaviour {
   void changeLanguage();
   void switchLanguage(const Locale& row);
   void closelanguageAlert();
+  // Leaves the language unchanged: hides the flags.
+  void closeFlagPanel();
 
   // Links for the parents: the pages of the current locale, the feedback mail, users' words.
   void gotToPrivacy();

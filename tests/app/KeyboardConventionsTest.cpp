@@ -38,6 +38,16 @@ TEST(KeyboardConventions, OnboardingAndTheProfilePanelsAnswerEnterAndEscape) {
   EXPECT_EQ(screen.prefs().getString("name1"), "Maya");
   screen.press(Key::Escape);
   EXPECT_FALSE(screen.shown("uniquenamealert"));
+
+  // The language panel can be left without choosing, by its button or by Escape.
+  const std::string locale = screen.prefs().getString("localeVal");
+  screen.tap("currentLanguageButton");
+  screen.tap("closeFlagsButton");
+  EXPECT_FALSE(screen.shown("flagPanel"));
+  screen.tap("currentLanguageButton");
+  screen.press(Key::Escape);
+  EXPECT_FALSE(screen.shown("flagPanel"));
+  EXPECT_EQ(screen.prefs().getString("localeVal"), locale);
   EXPECT_TRUE(screen.errors().empty());
 }
 
