@@ -111,5 +111,27 @@ TEST(KeyboardConventions, TheSpellingTestTakesEnterForTheNextWordAndTabReachesIt
   spellingLists::resetAppState();
 }
 
+// Every built screen with a way back takes Escape for it: open panels close first, then the
+// screen is left.
+TEST(KeyboardConventions, EscapeLeavesEveryScreenByItsWayBack) {
+  const char* screens[] = {"choice",       "spellingLists",       "testOrPractice",
+                           "spellingTest", "avatarStore",         "Pets",
+                           "tablesMenu",   "tablesTestSelection", "TablesTester"};
+  for (const char* scene : screens) {
+    SCOPED_TRACE(scene);
+    ScreenFixture screen;
+    screen.arrayPrefs().setBool("firstOpen", false);
+    login::selectedChild = "Maya";
+    login::previousScene = "choice";
+    choice::testSelected =
+        std::string(scene).rfind("tables", 0) == 0 || scene[0] == 'T' ? "tables" : "provided";
+    screen.load(scene);
+    // An alert open on arrival (no coins to spend, say) closes first.
+    for (int presses = 0; presses < 3 && screen.sceneName() == scene; ++presses)
+      screen.press(Key::Escape);
+    EXPECT_NE(screen.sceneName(), scene);
+  }
+}
+
 }  // namespace
 }  // namespace quillby

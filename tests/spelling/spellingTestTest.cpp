@@ -272,12 +272,14 @@ TEST_F(SpellingTestScreen, TheMenuAndChangeChildButtonsLeadToTheProfileScreen) {
   }
 }
 
-TEST_F(SpellingTestScreen, TheAnswerFieldTakesALongAnswerWhole) {
+// The field sets no length of its own: an answer padded with blanks is trimmed whole, so the
+// word at its end is judged and not cut off.
+TEST_F(SpellingTestScreen, AnAnswerPaddedWithBlanksIsTrimmedBeforeItIsJudged) {
   openProvided(levelOf(3));
   screen.tap("startTest");
-  const std::string longAnswer = "   " + std::string(45, 'a') + "   ";
-  screen.type(longAnswer);
-  EXPECT_EQ(screen.field("wordInput"), longAnswer);
+  const std::string padded = std::string(45, ' ') + spellingTest::word + "   ";
+  answer(padded);
+  EXPECT_EQ(test().correctCounter, 1);
 }
 
 // --- Voices --------------------------------------------------------------------------------------
