@@ -245,7 +245,8 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
     engine.setCanvasSize(window.canvasSize());
     engine.step(fixedSteps ? kScriptedFrameSeconds : elapsed, input);
     if (engine.scene() == nullptr) break;
-    window.draw(*engine.scene(), engine.focusedField(), engine.frameCount());
+    window.draw(*engine.scene(), engine.focusedField(), engine.frameCount(),
+                engine.focusedControl());
     if (script) script->advance();
     window.present();
     if (frame == 0) logFirstFrame(log, started);

@@ -1,7 +1,6 @@
 #include "core/DailyStreak.hpp"
 
 #include <chrono>
-#include <ctime>
 
 namespace quillby {
 namespace {
@@ -16,13 +15,6 @@ year_month_day utcDate(TimePoint when) {
 
 int utcYear(TimePoint when) {
   return static_cast<int>(utcDate(when).year());
-}
-
-int localYear(TimePoint when) {
-  const std::time_t seconds = system_clock::to_time_t(when);
-  std::tm local{};
-  if (localtime_r(&seconds, &local) == nullptr) return utcYear(when);
-  return local.tm_year + 1900;
 }
 
 bool continuesStreak(int lastVisit, int today) {
@@ -43,6 +35,10 @@ std::vector<std::string> streakDates(int today, int year, int cells) {
                     std::to_string(static_cast<int>(date.year())));
   }
   return dates;
+}
+
+std::vector<std::string> streakDates(TimePoint now, int cells) {
+  return streakDates(utcDayOfYear(now), utcYear(now), cells);
 }
 
 }  // namespace quillby

@@ -1,9 +1,16 @@
 #include "core/OutwardLinks.hpp"
 
+#include "platform/device/DeviceActions.hpp"
 #include "platform/device/Settings.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/text/UriEscape.hpp"
 
 namespace quillby {
+
+void openOutwardLink(DeviceActions& device, Log& log, const std::string& url,
+                     std::string_view what) {
+  if (!device.openUrl(url)) log.info("The desktop could not open the " + std::string(what));
+}
 
 std::string OutwardLinks::get(std::string_view name, std::string_view fallback) const {
   std::string value = settings_.get(name, fallback);

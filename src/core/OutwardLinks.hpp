@@ -5,6 +5,8 @@
 
 namespace quillby {
 
+class DeviceActions;
+class Log;
 class Settings;
 
 // The maker's addresses that the hub and the start screen open for parents: the app's share
@@ -31,5 +33,9 @@ class OutwardLinks final {
   std::string get(std::string_view name, std::string_view fallback) const;
   const Settings& settings_;
 };
+
+// Opens a link with the device; one the device cannot handle is only logged (`what` names it).
+void openOutwardLink(DeviceActions& device, Log& log, const std::string& url,
+                     std::string_view what);
 
 }  // namespace quillby

@@ -289,8 +289,7 @@ void choice::closeAlert() {
 }
 
 void choice::openLink(const std::string& url, std::string_view what) {
-  if (!services().device->openUrl(url))
-    services().log->info("The desktop could not open the " + std::string(what));
+  openOutwardLink(*services().device, *services().log, url, what);
 }
 
 void choice::sendFeedback() {

@@ -5,6 +5,7 @@
 
 #include "core/AudioScript.hpp"
 #include "core/ChildNames.hpp"
+#include "core/OutwardLinks.hpp"
 #include "core/WordAssets.hpp"
 #include "core/avatarButton.hpp"
 #include "core/choice.hpp"
@@ -15,6 +16,7 @@
 #include "maths/tablesTestSelection.hpp"
 #include "maths/tablesTester.hpp"
 #include "platform/device/Analytics.hpp"
+#include "platform/device/DeviceActions.hpp"
 #include "platform/device/HostedServices.hpp"
 #include "platform/device/Permissions.hpp"
 #include "platform/engine/Image.hpp"
@@ -138,6 +140,7 @@ login::login() {
   handle("selectAvatar", &login::selectAvatar);
   handle("changeLanguage", &login::changeLanguage);
   handle("closelanguageAlert", &login::closelanguageAlert);
+  handle("closeFlagPanel", &login::closeFlagPanel);
   for (const Locale& row : LocaleTable::all()) {
     static const std::map<std::string_view, std::string> handlerOfLocale{
         {"en_US", "changeToEnglishUS"}, {"en_GB", "changeToEnglishUK"},
@@ -147,6 +150,11 @@ login::login() {
     registerHandler(handlerOfLocale.at(row.id),
                     [this, &row](const HandlerArgument&) { switchLanguage(row); });
   }
+  handle("gotToPrivacy", &login::gotToPrivacy);
+  handle("gotToEULA", &login::gotToEULA);
+  handle("sendEmail", &login::sendEmail);
+  handle("showWordsFromOurUsers", &login::showWordsFromOurUsers);
+  handle("closeWordsFromOurUsers", &login::closeWordsFromOurUsers);
   handle("nextPage", &login::nextPage);
   handle("changeClothes", &login::changeClothes);
 }
@@ -158,6 +166,7 @@ ArrayPrefs login::arrayPrefs() const {
 void login::start() {
   // 1. The demo character of the onboarding pages, whose outfit changes on page 4.
   outfitMaker_ = avatarButton::in(scene());
+  findPickerButtons();
   // 2. The global keys.
   getUserDefaults(*services().prefs, *services().log);
   AudioScript::applySavedVolume(*services().prefs, *services().mixer);
@@ -318,8 +327,21 @@ void login::openkeyboard(GameObject& field) {
   userName_ = field.get<InputField>();
 }
 
+// The picker's four list buttons keep their layout names for the life of the screen: a child's
+// name is only ever their label, so no lookup by name can land on a child's button.
+void login::findPickerButtons() {
+  for (int slot = 1; slot <= 4; ++slot)
+    pickerButtons_[static_cast<std::size_t>(slot - 1)] =
+        &object("userButton" + std::to_string(slot));
+}
+
+void login::hidePickerButtons() {
+  for (GameObject* button : pickerButtons_)
+    if (button != nullptr) button->setActive(false);
+}
+
 void login::displayNameAlert() {
-  for (int i = 1; i <= 4; ++i) object("userButton" + std::to_string(i)).setActive(false);
+  hidePickerButtons();
   component<Text>("uniquenametext").localize({"UI", "uniquenamealert"});
   object("uniquenamealert").setActive(true);
 }
@@ -382,14 +404,14 @@ void login::nameClicked(GameObject& button) {
 }
 
 void login::deleteAUser() {
-  for (int i = 1; i <= 4; ++i) object("userButton" + std::to_string(i)).setActive(false);
+  hidePickerButtons();
   component<Text>("uniquenametext").localize({"UI", "selectusertodelete"});
   object("uniquenamealert").setActive(true);
-  for (std::size_t i = 0; i < names.size() && i < 4; ++i) {
-    GameObject& listButton = object("userButton" + std::to_string(i + 1));
-    setLabel(listButton, names[i]);
-    listButton.setName(names[i]);
-    listButton.setActive(true);
+  for (std::size_t i = 0; i < names.size() && i < pickerButtons_.size(); ++i) {
+    GameObject* listButton = pickerButtons_[i];
+    if (listButton == nullptr) continue;
+    setLabel(*listButton, names[i]);
+    listButton->setActive(true);
   }
 }
 
@@ -421,7 +443,14 @@ void login::clearChildFolder(const std::string& child) const {
 }
 
 void login::deleteUser(GameObject& pickerButton) {
-  const std::string d = pickerButton.name();
+  // The picker button's tag is the slot of the child it lists (its label is only for show).
+  const int chosenSlot = tagNumber(pickerButton);
+  if (chosenSlot < 1 || chosenSlot > 4 || !slotFilled(chosenSlot, slotName(chosenSlot))) {
+    object("deletealert").setActive(false);
+    chosenPickerButton_ = nullptr;
+    return;
+  }
+  const std::string d = slotName(chosenSlot);
   ArrayPrefs prefs = arrayPrefs();
   PreferenceStore& store = *services().prefs;
   names.clear();
@@ -447,25 +476,17 @@ void login::deleteUser(GameObject& pickerButton) {
   defaultAvatarNumber = kNoCharacter;
 
   // Compact the slots: every name after d moves up one; the last filled slot becomes empty.
-  int removed = 0;
-  for (int slot = 1; slot <= 4; ++slot)
-    if (slotFilled(slot, slotName(slot)) && slotName(slot) == d) {
-      removed = slot;
-      break;
-    }
-  if (removed > 0) {
-    int lastFilled = removed;
-    for (int slot = removed; slot < 4 && slotFilled(slot + 1, slotName(slot + 1)); ++slot) {
-      slotName(slot) = slotName(slot + 1);
-      store.setString("name" + std::to_string(slot), slotName(slot));
-      setLabel(slotButton(slot), slotName(slot));
-      lastFilled = slot + 1;
-    }
-    slotName(lastFilled) = "name" + std::to_string(lastFilled);
-    store.setString("name" + std::to_string(lastFilled), slotName(lastFilled));
-    if (lastFilled == 1)
-      if (auto* field = slotInput(1).get<InputField>()) field->setText("");
+  int lastFilled = chosenSlot;
+  for (int slot = chosenSlot; slot < 4 && slotFilled(slot + 1, slotName(slot + 1)); ++slot) {
+    slotName(slot) = slotName(slot + 1);
+    store.setString("name" + std::to_string(slot), slotName(slot));
+    setLabel(slotButton(slot), slotName(slot));
+    lastFilled = slot + 1;
   }
+  slotName(lastFilled) = "name" + std::to_string(lastFilled);
+  store.setString("name" + std::to_string(lastFilled), slotName(lastFilled));
+  if (lastFilled == 1)
+    if (auto* field = slotInput(1).get<InputField>()) field->setText("");
   int firstEmpty = 0;
   for (int slot = 1; slot <= 4; ++slot) {
     if (slotFilled(slot, slotName(slot))) continue;
@@ -620,8 +641,7 @@ void login::switchLanguage(const Locale& row) {
   localeVal = row.id;
   store.setString("localeVal", localeVal);
   services().voice->initialise(row.voiceTag);
-  for (const char* flag : kFlagButtons) object(flag).setActive(false);
-  object("flagPanel").setActive(false);
+  closeFlagPanel();
   GameObject& confirmation = object("languageConfirm");
   confirmation.setActive(true);
   if (Text* text = confirmation.getInChildren<Text>())
@@ -631,6 +651,11 @@ void login::switchLanguage(const Locale& row) {
   component<Text>("keyboardlanguagetext")
       .setText(services().localization->text("UI", "keyboardlanguagealertandroid"));
   object("keyboardlanguagealert").setActive(true);
+}
+
+void login::closeFlagPanel() {
+  for (const char* flag : kFlagButtons) object(flag).setActive(false);
+  object("flagPanel").setActive(false);
 }
 
 void login::closelanguageAlert() {
@@ -656,6 +681,32 @@ void login::applyFirstOpenLanguage() {
   store.setString("languageSet", languageSet);
 }
 
+// ---- Links -------------------------------------------------------------------------------------
+
+void login::gotToPrivacy() {
+  openOutwardLink(*services().device, *services().log,
+                  OutwardLinks(*services().settings).privacyPage(localeVal), "privacy page");
+}
+
+void login::gotToEULA() {
+  openOutwardLink(*services().device, *services().log,
+                  OutwardLinks(*services().settings).termsPage(localeVal), "terms of use");
+}
+
+void login::sendEmail() {
+  const std::string subject = services().localization->text("Scripts", "Spelling Android Feedback");
+  openOutwardLink(*services().device, *services().log,
+                  OutwardLinks(*services().settings).feedbackMail(subject), "feedback mail");
+}
+
+void login::showWordsFromOurUsers() {
+  object("wordsFromOurUsers").setActive(true);
+}
+
+void login::closeWordsFromOurUsers() {
+  object("wordsFromOurUsers").setActive(false);
+}
+
 // ---- Onboarding --------------------------------------------------------------------------------
 
 void login::startOnboarding() {
@@ -663,6 +714,8 @@ void login::startOnboarding() {
   page_ = 1;
   component<Text>("onboardingText")
       .setText(services().localization->text("Scripts", "onboardingpage1"));
+  object("reviews").setActive(true);
+  component<Text>("reviews").setText(services().localization->text("UI", "review1"));
 }
 
 void login::nextPage() {

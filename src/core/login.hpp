@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -96,6 +97,15 @@ class login final : public Behaviour {
   void changeLanguage();
   void switchLanguage(const Locale& row);
   void closelanguageAlert();
+  // Leaves the language unchanged: hides the flags.
+  void closeFlagPanel();
+
+  // Links for the parents: the pages of the current locale, the feedback mail, users' words.
+  void gotToPrivacy();
+  void gotToEULA();
+  void sendEmail();
+  void showWordsFromOurUsers();
+  void closeWordsFromOurUsers();
 
   // Onboarding.
   int page() const { return page_; }
@@ -120,6 +130,8 @@ class login final : public Behaviour {
   GameObject& slotInput(int slot);
   GameObject& slotButton(int slot);
   bool nameAccepted(const std::string& name, int slot) const;
+  void findPickerButtons();
+  void hidePickerButtons();
   void clearChildFolder(const std::string& child) const;
   void rewriteBestGameTimes(const std::string& child);
 
@@ -129,6 +141,7 @@ class login final : public Behaviour {
   GameObject* nameInput_ = nullptr;
   GameObject* selectedButton_ = nullptr;
   GameObject* chosenPickerButton_ = nullptr;
+  std::array<GameObject*, 4> pickerButtons_{};
   avatarButton* outfitMaker_ = nullptr;
 };
 

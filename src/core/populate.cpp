@@ -25,7 +25,7 @@ void populate::start() {
   }
   const TimePoint now = services().clock->now();
   day_ = utcDayOfYear(now);
-  const auto dates = streakDates(day_, localYear(now), choice::consecutiveDays + 1);
+  const auto dates = streakDates(now, choice::consecutiveDays + 1);
   for (std::size_t index = 0; index < dates.size(); ++index) {
     GameObject& copy = scene().instantiate(*cell, gameObject());
     placeCell(copy, index);

@@ -5,6 +5,7 @@
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "lists/ProvidedLevels.hpp"
+#include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
 #include "platform/device/Analytics.hpp"
 #include "platform/device/DeviceActions.hpp"
@@ -59,6 +60,7 @@ void testOrPractice::start() {
   object("muteImage").setActive(login::soundsAreMuted);
   object("finishedListalert").setActive(false);
   object("wordsFromOurUsers").setActive(false);
+  object("addCustomListButton").setActive(scene().canOpen("customSpellingLists"));
   login::defaultcharacterloaded = false;
   // Until the avatar loader dresses the avatar, the child's preset character stands in for it.
   if (login::defaultAvatarNumber >= 0 && login::defaultAvatarNumber < kPresetCharacters)
@@ -88,6 +90,8 @@ void testOrPractice::update() {
 void testOrPractice::TestMe() {
   gameSelected::gameNumber = kPlainTest;
   login::playingAGame = false;
+  // A custom test needs a chosen custom list; without one there is nothing to ask.
+  if (choice::testSelected == "custom" && customSpellingLists::selectedList.empty()) return;
   if (choice::testSelected == "provided") {
     if (providedLevelFinished(spellingLists::currentCorrectProvidedWords.size(),
                               spellingLists::currentProvidedSpellingList.size()))
@@ -112,6 +116,12 @@ void testOrPractice::gamesSelected() {
 }
 
 void testOrPractice::addCustomList() {
+  // Until the custom lists screen exists the current list stays the chosen one: no custom test
+  // without a list, and Back still leads to where the list came from.
+  if (!scene().canOpen("customSpellingLists")) {
+    services().log->info("The custom lists screen is not there yet");
+    return;
+  }
   choice::testSelected = "custom";
   scene().loadScene("customSpellingLists");
 }

@@ -232,5 +232,17 @@ TEST_F(HubScreen, TheKeyboardsSpaceAndBackspaceEditTheField) {
   EXPECT_EQ(field.caretPosition(), 4u);
 }
 
+// The field and its two keys are on the hub, where a child can reach them.
+TEST_F(HubScreen, TheFieldAndItsKeysCanBeReachedAndUsed) {
+  screen.tap("userName");
+  screen.type("cat");
+  screen.tap("fieldSpaceKey");
+  EXPECT_EQ(screen.field("userName"), "cat ");
+  screen.tap("fieldBackspaceKey");
+  screen.tap("fieldBackspaceKey");
+  EXPECT_EQ(screen.field("userName"), "ca");
+  EXPECT_TRUE(screen.errors().empty());
+}
+
 }  // namespace
 }  // namespace quillby

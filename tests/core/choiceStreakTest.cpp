@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
 #include "core/DailyStreak.hpp"
 #include "core/choice.hpp"
 #include "core/login.hpp"
@@ -175,6 +179,57 @@ TEST_F(HubVisits, TheAlertShowsTheStreakAndItsDates) {
   EXPECT_EQ(screen.text("consecutiveDaysText"), "Your streak: 2 days");
   EXPECT_EQ(shownCells().size(), 3u);
   EXPECT_TRUE(screen.errors().empty());
+}
+
+// Sets the process's time zone for one test, in POSIX form ("X-14" is 14 hours ahead of UTC).
+class TimeZone {
+ public:
+  explicit TimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~TimeZone() {
+    if (old_)
+      setenv("TZ", old_->c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+// The dates are UTC days; the device's own time zone, hours away from UTC around New Year, does
+// not change the year they are shown in.
+TEST(DailyStreakRules, AroundNewYearTheDatesTakeDayAndYearFromTheSameUtcDate) {
+  struct Case {
+    const char* zone;
+    const char* now;
+    std::vector<std::string> dates;
+  };
+  const Case cases[] = {
+      {"X-14", "2026-12-31T20:00:00Z", {"31.12.2026", "30.12.2026"}},
+      {"X+10", "2027-01-01T02:00:00Z", {"1.1.2027", "31.12.2026"}},
+      {"UTC0", "2026-12-31T23:59:59Z", {"31.12.2026", "30.12.2026"}},
+  };
+  for (const Case& c : cases) {
+    const TimeZone zone(c.zone);
+    EXPECT_EQ(streakDates(at(c.now), 2), c.dates) << c.zone << " " << c.now;
+  }
+}
+
+TEST_F(HubVisits, TheStreakDatesOnNewYearsEveAheadOfUtcStayInTheOldYear) {
+  const TimeZone zone("X-14");
+  visit("2026-12-30T20:00:00Z");
+  visit("2026-12-31T20:00:00Z");  // already 1 January 2027 on the device's own clock
+  screen.frames(choice::kStreakCoins);
+  std::vector<std::string> dates;
+  for (const auto& cell : screen.object("streakDates").children())
+    if (cell->name() == "resultCell" && cell->activeSelf())
+      dates.push_back(cell->get<Text>()->text());
+  EXPECT_EQ(dates, (std::vector<std::string>{"31.12.2026", "30.12.2026"}));
 }
 
 TEST_F(HubVisits, EachChildHasItsOwnStreak) {

@@ -8,6 +8,7 @@
 #include "core/choice.hpp"
 #include "lists/spellingLists.hpp"
 #include "platform/engine/Image.hpp"
+#include "platform/engine/InputField.hpp"
 #include "platform/localization/Locales.hpp"
 #include "spelling/gameSelected.hpp"
 #include "support/ScreenFixture.hpp"
@@ -134,8 +135,8 @@ TEST_F(ProfileScreen, DeletingResetsTheChildsListsAndProgressButKeepsCoinsAndTou
 
   screen.restart("login");
   screen.tap("deleteUserButton");
-  ASSERT_TRUE(screen.shown("Maya"));
-  screen.tap("Maya");
+  ASSERT_EQ(screen.text("userButton1"), "Maya");
+  screen.tap("userButton1");
   screen.tap("confirmDeleteButton");
 
   firstRun.emplace(screen.arrayPrefs());  // the store of the restarted process
@@ -155,6 +156,97 @@ TEST_F(ProfileScreen, DeletingResetsTheChildsListsAndProgressButKeepsCoinsAndTou
   EXPECT_TRUE(std::filesystem::is_empty(screen.dataFolder() / "Maya"));
   EXPECT_TRUE(std::filesystem::exists(screen.dataFolder() / "Leo" / "keep.txt"));
   EXPECT_TRUE(screen.errors().empty());
+}
+
+// The picker's buttons are labelled with the children's names; a name is never an object name, so
+// repeated openings, the name alert after it and names spelled like scene objects all behave.
+TEST_F(ProfileScreen, ThePickerListsTheChildrenOfTheMomentAndDeletesTheOneChosen) {
+  addChild("Maya", 1);
+  addChild("deletealert", 2);
+  addChild("Ivy", 3);
+  addChild("Leo", 4);
+  const auto pickerLabels = [&] {
+    std::vector<std::string> shown;
+    for (int i = 1; i <= 4; ++i)
+      if (screen.shown("userButton" + std::to_string(i)))
+        shown.push_back(screen.text("userButton" + std::to_string(i)));
+    return shown;
+  };
+  screen.tap("deleteUserButton");
+  EXPECT_EQ(pickerLabels(), (std::vector<std::string>{"Maya", "deletealert", "Ivy", "Leo"}));
+  // The close button sits below the fourth entry, not over it.
+  const Rect fourth = screen.engine().scene()->rectOf(screen.object("userButton4"));
+  const Rect close = screen.engine().scene()->rectOf(screen.object("closeAlertButton"));
+  EXPECT_GE(close.y, fourth.y + fourth.height);
+
+  screen.tap("userButton2");  // the child named like the warning panel
+  EXPECT_TRUE(screen.shown("deletealert"));
+  screen.tap("confirmDeleteButton");
+  EXPECT_EQ(screen.prefs().getString("name2"), "Ivy");
+  EXPECT_EQ(screen.prefs().getString("name4"), "name4");
+
+  screen.tap("deleteUserButton");  // a second opening in the same visit
+  EXPECT_EQ(pickerLabels(), (std::vector<std::string>{"Maya", "Ivy", "Leo"}));
+  screen.tap("userButton3");
+  screen.tap("confirmDeleteButton");
+  EXPECT_EQ(screen.prefs().getString("name3"), "name3");
+  EXPECT_EQ(screen.prefs().getString("name2"), "Ivy");
+
+  // The name alert after the picker shows no child's delete button.
+  screen.tap("addUserButton");
+  screen.tap("name3Input");
+  screen.tap("submitName");
+  EXPECT_TRUE(screen.shown("uniquenamealert"));
+  EXPECT_TRUE(pickerLabels().empty());
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+// The start screen's links for parents: the privacy page and terms in the stored locale's version,
+// the feedback mail and the panel of users' words.
+TEST(StartScreenLinks, PagesFollowTheStoredLocaleAndTheMailCarriesTheSubject) {
+  struct Case {
+    const char* locale;
+    const char* privacy;
+    const char* terms;
+  };
+  const Case cases[] = {
+      {"sv_SE", "https://quillby.app/sv/privacy", "https://quillby.app/sv/terms"},
+      {"es_ES", "https://quillby.app/es/privacy", "https://quillby.app/terms"},
+      {"fr_FR", "https://quillby.app/fr/privacy", "https://quillby.app/terms"},
+      {"de_DE", "https://quillby.app/de/privacy", "https://quillby.app/terms"},
+      {"en_GB", "https://quillby.app/privacy", "https://quillby.app/terms"},
+  };
+  ScreenFixture screen;
+  screen.arrayPrefs().setBool("firstOpen", false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    screen.prefs().setString("localeVal", c.locale);
+    screen.restart("login");
+    screen.device().openedUrls.clear();
+    screen.tap("privacyButton");
+    screen.tap("termsButton");
+    EXPECT_EQ(screen.device().openedUrls, (std::vector<std::string>{c.privacy, c.terms}));
+  }
+  screen.device().openedUrls.clear();
+  screen.tap("feedbackButton");
+  ASSERT_EQ(screen.device().openedUrls.size(), 1u);
+  EXPECT_EQ(screen.device().openedUrls[0].rfind("mailto:hello@quillby.app?subject=", 0), 0u);
+  screen.tap("wordsButton");
+  EXPECT_TRUE(screen.shown("wordsFromOurUsers"));
+  screen.tap("wordsClose");
+  EXPECT_FALSE(screen.shown("wordsFromOurUsers"));
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+TEST(StartUp, TheNameFieldsShowTheirPlaceholderInTheDisplayLanguage) {
+  for (const char* locale : {"en_US", "fr_FR", "sv_SE"}) {
+    SCOPED_TRACE(locale);
+    ScreenFixture screen(locale);
+    screen.load("login");
+    EXPECT_TRUE(screen.localization().hasText("UI", "Type a name"));
+    const std::string expected = screen.localization().text("UI", "Type a name");
+    EXPECT_EQ(screen.object("name1Input").get<InputField>()->placeholder, expected);
+  }
 }
 
 TEST(StartUp, AStoredLocaleTheAppDoesNotOfferBecomesUsEnglishBeforeTheVoice) {
@@ -216,6 +308,10 @@ TEST(Onboarding, PagesRunInOrderAndTheLastOneEndsItForGood) {
   screen.load("login");
   EXPECT_EQ(screen.text("onboardingText"),
             screen.localization().text("Scripts", "onboardingpage1"));
+  // Each of the first four pages quotes a review, the first one too.
+  EXPECT_TRUE(screen.shown("reviews"));
+  EXPECT_EQ(screen.text("reviews"), screen.localization().text("UI", "review1"));
+  EXPECT_NE(screen.text("reviews"), "review1");
   for (int page = 2; page <= 4; ++page) screen.tap("nextPageButton");
   EXPECT_TRUE(screen.shown("onboardingImages4"));
   auto& outfit = *avatarButton::in(*screen.engine().scene());

@@ -45,6 +45,10 @@ class ListActionScreen : public ::testing::Test {
     return screen.sceneName() == scene ||
            screen.log().capturedContains(LogLevel::Error, "scene \"" + scene + "\" does not exist");
   }
+  testOrPractice& test() {
+    return *static_cast<testOrPractice*>(
+        screen.engine().scene()->behaviourOfType("testOrPractice"));
+  }
   ScreenFixture screen;
 };
 
@@ -90,6 +94,7 @@ TEST_F(ListActionScreen, AFinishedProvidedLevelCongratulatesInsteadOfTesting) {
     choice::testSelected = c.testSelected;
     login::languageSet = c.language;
     chooseProvided(c.lines, c.correct);
+    customSpellingLists::selectedList = std::string(c.testSelected) == "custom" ? "week1" : "";
     login::playingAGame = true;
     gameSelected::gameNumber = 3;
     screen.load("testOrPractice");
@@ -148,9 +153,12 @@ TEST_F(ListActionScreen, TheOtherButtonsSetTheActivityAndLeadOn) {
   }));
   EXPECT_TRUE(opened("spellingGames"));
 
+  // With the custom lists screen in place (a stand-in layout here) the button leads there.
+  screen.engine().addSceneAlias("customSpellingLists", "login");
   press("addCustomListButton");
   EXPECT_EQ(choice::testSelected, "custom");
   EXPECT_TRUE(opened("customSpellingLists"));
+  choice::testSelected = "provided";
 
   press("avatarButton");
   EXPECT_EQ(login::previousScene, "testOrPractice");
@@ -165,6 +173,26 @@ TEST_F(ListActionScreen, TheOtherButtonsSetTheActivityAndLeadOn) {
   EXPECT_TRUE(screen.shown("wordsFromOurUsers"));
   screen.tap("closeWordsButton");
   EXPECT_FALSE(screen.shown("wordsFromOurUsers"));
+}
+
+// Until the custom lists screen exists, "My own lists" is not offered and cannot turn the chosen
+// provided list into a custom test without a list.
+TEST_F(ListActionScreen, WithoutTheCustomListsScreenTheChosenListStaysAndTheTestHasWords) {
+  chooseProvided(5, 0);
+  screen.load("testOrPractice");
+  EXPECT_FALSE(screen.shown("addCustomListButton"));
+  test().addCustomList();
+  screen.frames(1);
+  EXPECT_EQ(choice::testSelected, "provided");
+  EXPECT_EQ(screen.sceneName(), "testOrPractice");
+  screen.tap("backButton");
+  EXPECT_EQ(screen.sceneName(), "spellingLists");
+
+  // Arrived from the hub's custom lists with no list chosen: the test button asks nothing.
+  choice::testSelected = "custom";
+  screen.load("testOrPractice");
+  screen.tap("testButton");
+  EXPECT_EQ(screen.sceneName(), "testOrPractice");
 }
 
 TEST_F(ListActionScreen, LinksOpenTheirSettingsAndTheFeedbackMailEscapesItsSubject) {

@@ -72,6 +72,23 @@ TEST_F(MathsScreen, AsksEveryMultiplierOfTheTableOnce) {
   EXPECT_TRUE(screen.errors().empty());
 }
 
+// On a desktop the keypad takes the number keys, Enter gives the answer and Escape goes back.
+TEST_F(MathsScreen, TheKeyboardAnswersOnTheKeypad) {
+  openTable("basic", "three");
+  screen.press(Key::Enter);  // the alert's main button: test me
+  EXPECT_FALSE(screen.shown("testOrPracticeAlert"));
+  screen.tap("startButton");
+  screen.type("9");
+  screen.press(Key::Backspace);
+  screen.type(std::to_string(tester().theAnswer));
+  screen.press(Key::Enter);
+  screen.seconds(1.1);
+  ASSERT_EQ(tablesTester::currentTableResults.size(), 1u);
+  screen.press(Key::Escape);
+  EXPECT_EQ(screen.sceneName(), "tablesTestSelection");
+  EXPECT_TRUE(screen.errors().empty());
+}
+
 TEST_F(MathsScreen, AFirstAllRightTestKeepsItsTimeAndPaysFifteenCoins) {
   openTable("basic", "four");
   takeTest(0, 8);

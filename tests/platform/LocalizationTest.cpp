@@ -270,7 +270,7 @@ std::string unescapeCppString(const std::string& text) {
 
 void collectCodeUses(const fs::path& file, std::vector<KeyUse>& uses) {
   static const std::regex call(
-      R"re(\b(?:text|localized)\(\s*"(Scripts|UI)"\s*,\s*"((?:[^"\\]|\\.)*)"\s*\))re");
+      R"re(\b(?:text\(|localized\(|localize\(\s*\{|LocalizedKey\{)\s*"(Scripts|UI)"\s*,\s*"((?:[^"\\]|\\.)*)"\s*[)}])re");
   const std::string source = readFile(file);
   for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it)
     uses.push_back({file.string(), (*it)[1], unescapeCppString((*it)[2])});
@@ -278,12 +278,14 @@ void collectCodeUses(const fs::path& file, std::vector<KeyUse>& uses) {
 
 void collectLayoutUses(const nlohmann::json& node, const std::string& where,
                        std::vector<KeyUse>& uses) {
-  if (node.is_object()) {
-    const auto localized = node.find("localized");
+  // Texts and input placeholders both name a table entry.
+  for (const char* field : {"localized", "placeholderLocalized"}) {
+    if (!node.is_object()) break;
+    const auto localized = node.find(field);
     if (localized != node.end()) {
       const bool wellFormed = localized->is_array() && localized->size() == 2 &&
                               (*localized)[0].is_string() && (*localized)[1].is_string();
-      EXPECT_TRUE(wellFormed) << where << ": \"localized\" must be [table, key], got "
+      EXPECT_TRUE(wellFormed) << where << ": \"" << field << "\" must be [table, key], got "
                               << localized->dump();
       if (wellFormed)
         uses.push_back(
@@ -326,16 +328,19 @@ TEST(KeyScan, FindsEveryFormTheCodeAndLayoutsUse) {
   TempFolder folder;
   writeFile(folder / "a.cpp", R"(label.setText(l10n.text("Scripts", "Your score was "));
     speak(localized("UI", "say \"hi\""));
+    alert.localize({"UI", "selectusertodelete"}); LocalizedKey{"Scripts", "Time"};
     text("Other", "ignored"); hasText("UI", "checked elsewhere");)");
   std::vector<KeyUse> uses;
   collectCodeUses(folder / "a.cpp", uses);
   collectLayoutUses(nlohmann::json::parse(R"({"objects": [{"name": "alertText",
-      "text": {"localized": ["UI", "Parental_Alet_Text"]}}]})"),
+      "text": {"localized": ["UI", "Parental_Alet_Text"]}},
+      {"name": "field", "input": {"placeholderLocalized": ["UI", "Type a name"]}}]})"),
                     "layout", uses);
   std::set<std::pair<std::string, std::string>> found;
   for (const auto& use : uses) found.insert({use.table, use.key});
   const std::set<std::pair<std::string, std::string>> expected = {
-      {"Scripts", "Your score was "}, {"UI", "say \"hi\""}, {"UI", "Parental_Alet_Text"}};
+      {"Scripts", "Your score was "}, {"UI", "say \"hi\""}, {"UI", "Parental_Alet_Text"},
+      {"UI", "selectusertodelete"},   {"Scripts", "Time"},  {"UI", "Type a name"}};
   EXPECT_EQ(found, expected);
 }
 

@@ -254,6 +254,34 @@ TEST_F(SpellingTestScreen, NavigationByActivity) {
   EXPECT_EQ(login::selectedChild, "Maya");
 }
 
+// Every activity can leave the test screen to the profile screen, keeping or clearing the child.
+TEST_F(SpellingTestScreen, TheMenuAndChangeChildButtonsLeadToTheProfileScreen) {
+  struct Case {
+    const char* button;
+    bool childKept;
+  };
+  for (const Case& c : {Case{"menuButton", true}, Case{"changeUserButton", false}}) {
+    SCOPED_TRACE(c.button);
+    openProvided(levelOf(3));
+    screen.tap("startTest");
+    login::playingAGame = true;
+    screen.tap(c.button);
+    EXPECT_EQ(screen.sceneName(), "login");
+    EXPECT_EQ(login::selectedChild.empty(), !c.childKept);
+    EXPECT_FALSE(login::playingAGame);
+  }
+}
+
+// The field sets no length of its own: an answer padded with blanks is trimmed whole, so the
+// word at its end is judged and not cut off.
+TEST_F(SpellingTestScreen, AnAnswerPaddedWithBlanksIsTrimmedBeforeItIsJudged) {
+  openProvided(levelOf(3));
+  screen.tap("startTest");
+  const std::string padded = std::string(45, ' ') + spellingTest::word + "   ";
+  answer(padded);
+  EXPECT_EQ(test().correctCounter, 1);
+}
+
 // --- Voices --------------------------------------------------------------------------------------
 
 class SpellingTestVoices : public SpellingTestScreen {

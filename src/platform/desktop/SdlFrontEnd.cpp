@@ -174,8 +174,9 @@ bool SdlFrontEnd::pollInput(std::vector<InputEvent>& events) {
   return open;
 }
 
-void SdlFrontEnd::draw(Scene& scene, const InputField* focused, std::uint64_t frame) {
-  drawer_->draw(scene, scale(), focused, frame);
+void SdlFrontEnd::draw(Scene& scene, const InputField* focused, std::uint64_t frame,
+                       const GameObject* focusRing) {
+  drawer_->draw(scene, scale(), focused, frame, focusRing);
 }
 
 void SdlFrontEnd::present() {

@@ -14,6 +14,7 @@ namespace quillby {
 
 class Log;
 class Scene;
+class GameObject;
 class InputField;
 class SdlRenderer;
 
@@ -30,7 +31,8 @@ class SdlFrontEnd final {
   // Moves pending window events into `events`; false once the window was closed.
   bool pollInput(std::vector<InputEvent>& events);
   // Draws a frame; a screenshot taken before `present` shows it.
-  void draw(Scene& scene, const InputField* focused, std::uint64_t frame);
+  void draw(Scene& scene, const InputField* focused, std::uint64_t frame,
+            const GameObject* focusRing = nullptr);
   bool saveScreenshot(const std::filesystem::path& file);
   void present();
   void resize(int width, int height);

@@ -106,12 +106,14 @@ Rect SdlRenderer::toPixels(Rect rect) const {
           std::round(rect.height * scale_)};
 }
 
-void SdlRenderer::draw(Scene& scene, float scale, const InputField* focused, std::uint64_t frame) {
+void SdlRenderer::draw(Scene& scene, float scale, const InputField* focused, std::uint64_t frame,
+                       const GameObject* focusRing) {
   scale_ = scale;
   frame_ = frame;
   SDL_SetRenderDrawColor(renderer_, 250, 246, 238, 255);
   SDL_RenderClear(renderer_);
   for (const auto& child : scene.root().children()) drawObject(scene, *child, focused);
+  if (focusRing != nullptr) drawFocusRing(*focusRing, scene.rectOf(*focusRing));
   trimCaches();
 }
 
@@ -138,6 +140,15 @@ void SdlRenderer::drawObject(Scene& scene, const GameObject& object, const Input
   if (const ScrollView* view = object.get<ScrollView>())
     clip.emplace(renderer_, toPixels(view->visibleRect(rect)));
   for (const auto& child : object.children()) drawObject(scene, *child, focused);
+}
+
+void SdlRenderer::drawFocusRing(const GameObject& control, Rect rect) {
+  constexpr float kGap = 5, kWidth = 3;
+  const Image* image = control.get<Image>();
+  const float radius = (image != nullptr ? image->cornerRadius : 8) + kGap;
+  const Rect ring{rect.x - kGap, rect.y - kGap, rect.width + 2 * kGap, rect.height + 2 * kGap};
+  drawNineSlice("fill='none'", radius * scale_, kWidth * scale_, Colour{0.16f, 0.18f, 0.27f, 1},
+                toPixels(ring));
 }
 
 void SdlRenderer::drawImage(const Image& image, Rect rect, Vec3 rotation, Vec3 scale,

@@ -35,9 +35,12 @@ class SdlRenderer final {
   ~SdlRenderer();
 
   bool loadFonts();
-  void draw(Scene& scene, float scale, const InputField* focused, std::uint64_t frame);
+  // `focusRing` is the control the keyboard acts on: it gets a ring around it.
+  void draw(Scene& scene, float scale, const InputField* focused, std::uint64_t frame,
+            const GameObject* focusRing = nullptr);
 
  private:
+  void drawFocusRing(const GameObject& control, Rect rect);
   struct TextKey {
     std::string text;
     int pixelSize;

@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/audio/SoundLibrary.hpp"
@@ -10,6 +11,7 @@
 #include "platform/engine/Image.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/PanelKeys.hpp"
 #include "platform/engine/SceneLoader.hpp"
 #include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Slider.hpp"
@@ -72,7 +74,7 @@ Engine::~Engine() = default;
 bool Engine::loadScene(const std::string& name) {
   auto next = std::make_unique<Scene>(name, *this);
   if (!loader_.load(layoutOf(name), *next, registry_)) return false;
-  pressed_ = nullptr;
+  pressed_ = tabbed_ = nullptr;
   pointer_.clear();
   scene_.reset();
   scene_ = std::move(next);
@@ -91,6 +93,11 @@ void Engine::addSceneAlias(std::string alias, std::string layout) {
 const std::string& Engine::layoutOf(const std::string& scene) const {
   auto alias = aliases_.find(scene);
   return alias == aliases_.end() ? scene : alias->second;
+}
+
+bool Engine::sceneExists(std::string_view name) const {
+  auto alias = aliases_.find(name);
+  return loader_.exists(alias == aliases_.end() ? name : std::string_view(alias->second));
 }
 
 const std::string& Engine::sceneName() const {
@@ -144,6 +151,9 @@ void Engine::refreshLocalizedTexts() {
     return localization->text(table, key);
   };
   for (Text* text : texts) text->refreshLocalized(localization->revision(), lookup);
+  std::vector<InputField*> fields;
+  scene_->root().collectInChildren(fields);
+  for (InputField* field : fields) field->refreshPlaceholder(localization->revision(), lookup);
 }
 
 void Engine::removeDestroyed() {
@@ -167,6 +177,7 @@ void Engine::removeDestroyed() {
     }
     if (isWithin(pressed_, object)) pressed_ = nullptr;
     pointer_.forgetWithin(*object);
+    if (isWithin(tabbed_, object)) tabbed_ = nullptr;
   }
   scene_->root().sweepDestroyed();
 }
@@ -213,7 +224,7 @@ void Engine::handleInput(const InputEvent& event) {
       wheel(event.position, event.wheelSteps);
       break;
     case InputEvent::Type::Text:
-      if (auto* field = focusedField()) field->insert(event.text);
+      typed(event.text);
       break;
     case InputEvent::Type::KeyDown:
       keyDown(event.key);
@@ -250,6 +261,7 @@ void Engine::wheel(Vec2 point, float steps) {
 
 void Engine::pointerDown(Vec2 point) {
   lastPointer_ = point;
+  tabbed_ = nullptr;
   GameObject* hit = hitTest(point);
   pressed_ = pressHandler(hit);
   pointer_.press(hit, point, pressed_ != nullptr && pressed_->get<Slider>() != nullptr);
@@ -288,9 +300,87 @@ void Engine::focus(GameObject* target) {
   if (chosen != nullptr && !chosen->focused()) chosen->activate();
 }
 
-void Engine::keyDown(Key key) {
+GameObject* Engine::focusedControl() const {
+  if (tabbed_ != nullptr && tabbed_->shownOnScreen()) return tabbed_;
   InputField* field = focusedField();
+  return field != nullptr && field->gameObject().shownOnScreen() ? &field->gameObject() : nullptr;
+}
+
+InputField* Engine::fieldInReach() const {
+  InputField* field = focusedField();
+  if (field == nullptr) return nullptr;
+  GameObject* panel = keyboard::topmostPanel(scene_->root());
+  return panel == nullptr || isWithin(&field->gameObject(), panel) ? field : nullptr;
+}
+
+bool Engine::pressPanelButton(std::string_view name) {
+  GameObject* panel = keyboard::topmostPanel(scene_->root());
+  GameObject* button = panel != nullptr ? keyboard::panelButton(*panel, name) : nullptr;
+  if (button == nullptr) return false;
+  focus(nullptr);
+  button->get<Button>()->click();
+  return true;
+}
+
+bool Engine::pressShortcut(std::string_view key) {
+  GameObject* panel = keyboard::topmostPanel(scene_->root());
+  if (panel == nullptr) return false;
+  const auto& shortcuts = panel->get<PanelKeys>()->shortcuts;
+  const auto found = shortcuts.find(key);
+  return found != shortcuts.end() && pressPanelButton(found->second);
+}
+
+// Tab steps through the shown controls of the topmost panel (or the whole screen), in order.
+void Engine::moveFocus() {
+  GameObject* panel = keyboard::topmostPanel(scene_->root());
+  const auto controls = keyboard::focusableControls(panel != nullptr ? *panel : scene_->root());
+  if (controls.empty()) return;
+  const auto current = std::find(controls.begin(), controls.end(), focusedControl());
+  GameObject* next = current == controls.end() || current + 1 == controls.end() ? controls.front()
+                                                                                : *(current + 1);
+  if (next->get<InputField>() != nullptr) {
+    tabbed_ = nullptr;
+    focus(next);
+  } else {
+    focus(nullptr);
+    tabbed_ = next;
+  }
+}
+
+void Engine::typed(const std::string& text) {
+  if (InputField* field = fieldInReach()) {
+    field->insert(text);
+    return;
+  }
+  // Each typed character on its own, as keys are pressed one by one.
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = start + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    pressShortcut(std::string_view(text).substr(start, end - start));
+    start = end;
+  }
+}
+
+void Engine::keyDown(Key key) {
+  if (key == Key::Tab) return moveFocus();
+  if (key == Key::Escape) {
+    GameObject* panel = keyboard::topmostPanel(scene_->root());
+    if (panel != nullptr) pressPanelButton(panel->get<PanelKeys>()->cancelButton);
+    return;
+  }
+  if (key == Key::Enter) {
+    // The button reached with Tab, else the panel's main button, else the field submits.
+    if (tabbed_ != nullptr && tabbed_->shownOnScreen()) {
+      GameObject* button = tabbed_;
+      if (auto* pressable = button->get<Button>()) pressable->click();
+      return;
+    }
+    GameObject* panel = keyboard::topmostPanel(scene_->root());
+    if (panel != nullptr && pressPanelButton(panel->get<PanelKeys>()->defaultButton)) return;
+  }
+  InputField* field = fieldInReach();
   if (field == nullptr) {
+    if (key == Key::Backspace) pressShortcut("Backspace");
     if (ScrollView* view = scrollViewForKeys(*scene_, lastPointer_)) view->scrollForKey(key);
     return;
   }

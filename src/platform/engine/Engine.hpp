@@ -41,6 +41,8 @@ class Engine final {
   void addSceneAlias(std::string alias, std::string layout);
   // The layout a scene name opens: its alias's, else its own.
   const std::string& layoutOf(const std::string& scene) const;
+  // Whether a scene name (or alias) has a layout to open.
+  bool sceneExists(std::string_view name) const;
 
   void step(double deltaSeconds, std::span<const InputEvent> input = {});
 
@@ -58,6 +60,9 @@ class Engine final {
   const std::vector<std::string>& errors() const { return errors_; }
 
   InputField* focusedField() const;
+  // The control the keyboard acts on, drawn with a focus ring: a button reached with Tab, else
+  // the focused input field; none when neither is shown.
+  GameObject* focusedControl() const;
   // The topmost object that takes pointer presses at `point`, if any; objects in a scroll view
   // count only inside its view.
   GameObject* hitTest(Vec2 point) const;
@@ -80,6 +85,12 @@ class Engine final {
   void wheel(Vec2 point, float steps);
   void dragSlider(Vec2 point);
   void keyDown(Key key);
+  void typed(const std::string& text);
+  // The field that takes typing: the focused one, unless a panel above it has the keyboard.
+  InputField* fieldInReach() const;
+  bool pressPanelButton(std::string_view name);
+  bool pressShortcut(std::string_view key);
+  void moveFocus();
   void focus(GameObject* field);
   void startAndUpdateBehaviours();
   void refreshLocalizedTexts();
@@ -102,6 +113,7 @@ class Engine final {
   GameObject* pressed_ = nullptr;
   PointerRouter pointer_;
   Vec2 lastPointer_;
+  GameObject* tabbed_ = nullptr;  // a button reached with Tab
 };
 
 }  // namespace quillby

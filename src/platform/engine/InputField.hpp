@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,15 @@ class InputField final : public Component {
 
   std::string placeholder;
   std::optional<LocalizedKey> placeholderLocalized;
+  // Called by the engine with the localization's revision: fills `placeholder` from its table
+  // entry when the display language changed since it was last shown.
+  template <typename Lookup>
+  void refreshPlaceholder(std::uint64_t revision, Lookup lookup) {
+    if (!placeholderLocalized || (placeholderRevision_ && *placeholderRevision_ == revision))
+      return;
+    placeholder = lookup(placeholderLocalized->table, placeholderLocalized->key);
+    placeholderRevision_ = revision;
+  }
   std::size_t characterLimit = 0;  // 0: no limit
   bool readOnly = false;
   float fontSize = 32;
@@ -61,6 +72,7 @@ class InputField final : public Component {
   std::size_t byteOffset(std::size_t characters) const;
 
   std::string text_;
+  std::optional<std::uint64_t> placeholderRevision_;
   std::size_t caret_ = 0;
   bool focused_ = false;
   LayoutWiring wiring_;

@@ -42,6 +42,10 @@ void Scene::loadScene(std::string name) {
   engine_.requestScene(std::move(name));
 }
 
+bool Scene::canOpen(std::string_view name) const {
+  return engine_.sceneExists(name);
+}
+
 // The root is the canvas; objects directly under it, or outside the tree, are placed in it.
 Rect Scene::rectOf(const GameObject& object) const {
   const Rect canvas{0, 0, canvasSize().x, canvasSize().y};

@@ -42,6 +42,8 @@ class Scene final {
   void reportError(std::string message);
   // Opens another scene at the end of the frame.
   void loadScene(std::string name);
+  // Whether a scene of that name has a layout yet (a screen not built yet does not).
+  bool canOpen(std::string_view name) const;
 
   // Where an object is on the canvas this frame (after its own scale).
   Rect rectOf(const GameObject& object) const;

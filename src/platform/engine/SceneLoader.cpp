@@ -14,6 +14,7 @@
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Line.hpp"
 #include "platform/engine/PointerHandler.hpp"
+#include "platform/engine/PanelKeys.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Slider.hpp"
@@ -55,6 +56,7 @@ class Builder {
     if (auto audio = merged.find("audio"); audio != merged.end()) readAudio(*audio, object);
     if (auto art = merged.find("art"); art != merged.end()) readArt(*art, object);
     readKit(merged, object);
+    readPanelKeys(merged, object);
     if (auto children = merged.find("children"); children != merged.end() && children->is_array())
       for (const auto& child : *children) build(child, object);
   }
@@ -74,6 +76,22 @@ class Builder {
       } else {
         pending.object->get<InputField>()->wire(*pending.object, pending.event, pending.binding,
                                                 resolver);
+      }
+    }
+  }
+
+  void checkPanelKeys() {
+    for (GameObject* panel : pendingKeys_) {
+      const auto& keys = *panel->get<PanelKeys>();
+      std::vector<std::string> named{keys.defaultButton, keys.cancelButton};
+      for (const auto& entry : keys.shortcuts) named.push_back(entry.second);
+      for (const auto& name : named) {
+        if (name.empty()) continue;
+        GameObject* found = name.find('/') != std::string::npos ? panel->findPath(name)
+                                                                : panel->findDescendant(name);
+        if (found == nullptr || found->get<Button>() == nullptr)
+          error("panel \"" + panel->name() + "\" names \"" + name +
+                "\", which is not a button in it");
       }
     }
   }
@@ -194,6 +212,23 @@ class Builder {
     if (name == "right") return TextAlign::Right;
     if (name != "centre") error("unknown alignment " + value.dump());
     return TextAlign::Centre;
+  }
+
+  // "defaultButton", "cancelButton" and "shortcutKeys" mark a panel for the keyboard; the named
+  // buttons must be inside it.
+  void readPanelKeys(const json& spec, GameObject& object) {
+    const bool marked = spec.contains("defaultButton") || spec.contains("cancelButton") ||
+                        spec.contains("shortcutKeys");
+    if (!marked) return;
+    auto& keys = object.add<PanelKeys>();
+    keys.defaultButton = spec.value("defaultButton", std::string());
+    keys.cancelButton = spec.value("cancelButton", std::string());
+    if (auto shortcuts = spec.find("shortcutKeys"); shortcuts != spec.end()) {
+      if (!shortcuts->is_object()) return error("\"shortcutKeys\" must map keys to buttons");
+      for (const auto& [key, button] : shortcuts->items())
+        if (button.is_string()) keys.shortcuts[key] = button.get<std::string>();
+    }
+    pendingKeys_.push_back(&object);
   }
 
   void readImage(const json& spec, GameObject& object) {
@@ -453,6 +488,7 @@ class Builder {
   const Theme& theme_;
   const BehaviourRegistry& registry_;
   std::vector<PendingWire> pending_;
+  std::vector<GameObject*> pendingKeys_;
 };
 
 }  // namespace
@@ -502,6 +538,7 @@ bool SceneLoader::load(std::string_view name, Scene& scene, const BehaviourRegis
   for (const auto& object : document["objects"]) builder.build(object, scene.root());
   for (Behaviour* behaviour : scene.behaviours()) behaviour->attachTo(scene);
   builder.wireAll();
+  builder.checkPanelKeys();
   return true;
 }
 

@@ -147,6 +147,76 @@ TEST_F(SceneTest, ASliderFollowsThePressAndDragAndReportsItsValue) {
   EXPECT_EQ(spy().calls.back(), "string -80");
 }
 
+// The keyboard conventions come from the layout's panel marks; only the topmost shown panel
+// answers, and a field under a panel that has the keyboard takes no typing.
+TEST_F(SceneTest, PanelMarksGiveEnterEscapeShortcutsAndTabToTheTopmostPanel) {
+  const auto button = [](const char* name, int x) {
+    return std::string(R"({"name": ")") + name + R"(", "style": "bigButton",
+      "rect": {"anchor": "topLeft", "pos": [)" +
+           std::to_string(x) + R"(, 0], "size": [80, 50]},
+      "button": {"onClick": {"call": "recorder.withString", "arg": {"string": ")" +
+           name + R"("}}}})";
+  };
+  start(R"({"objects": [{"name": "Canvas", "behaviours": ["recorder"],
+    "defaultButton": "next", "cancelButton": "back", "children": [)" +
+        button("next", 0) + "," + button("back", 100) + R"(,
+    {"name": "field", "rect": {"anchor": "topLeft", "pos": [0, 100], "size": [400, 80]},
+     "input": {}},
+    {"name": "gate", "active": false, "defaultButton": "ok", "cancelButton": "Card/close",
+     "shortcutKeys": {"1": "one", "Backspace": "erase"},
+     "children": [{"name": "Card", "children": [)" +
+        button("ok", 0) + "," + button("close", 100) + "," + button("one", 200) + "," +
+        button("erase", 300) + R"(]}]}]}]})");
+  EXPECT_TRUE(engine->errors().empty());
+  const auto press = [&](Key key) {
+    const InputEvent input[] = {InputEvent::keyDown(key)};
+    engine->step(1.0 / 60, input);
+  };
+  const auto type = [&](const char* text) {
+    const InputEvent input[] = {InputEvent::typed(text)};
+    engine->step(1.0 / 60, input);
+  };
+  tap("field");
+  type("1");
+  auto* field = engine->scene()->find("field")->get<InputField>();
+  EXPECT_EQ(field->text(), "1");
+  EXPECT_EQ(engine->focusedControl(), &field->gameObject());
+  press(Key::Enter);  // the screen's main button, though a field has the focus
+  press(Key::Escape);
+  tap("field");
+
+  engine->scene()->find("gate")->setActive(true);
+  type("1");
+  press(Key::Backspace);
+  press(Key::Enter);
+  press(Key::Escape);
+  EXPECT_EQ(field->text(), "1") << "the field under the gate takes no typing";
+  EXPECT_EQ(spy().calls,
+            (std::vector<std::string>{"start", "string next", "string back", "string one",
+                                      "string erase", "string ok", "string close"}));
+
+  // Tab steps through the gate's shown buttons only, and Enter presses the one reached.
+  engine->scene()->find("one")->setActive(false);
+  std::vector<std::string> reached;
+  for (int i = 0; i < 4; ++i) {
+    press(Key::Tab);
+    reached.push_back(engine->focusedControl()->name());
+  }
+  EXPECT_EQ(reached, (std::vector<std::string>{"ok", "close", "erase", "ok"}));
+  press(Key::Tab);
+  press(Key::Enter);
+  EXPECT_EQ(spy().calls.back(), "string close");
+  tap("close");  // a press ends the keyboard focus
+  EXPECT_EQ(engine->focusedControl(), nullptr);
+}
+
+TEST_F(SceneTest, APanelMarkNamingNoButtonInsideItIsASceneError) {
+  start(R"({"objects": [{"name": "Canvas", "defaultButton": "ghost", "cancelButton": "label",
+    "children": [{"name": "label", "text": {"text": "hi"}}]}]})");
+  ASSERT_EQ(engine->errors().size(), 2u);
+  EXPECT_NE(engine->errors()[0].find("ghost"), std::string::npos);
+}
+
 TEST(RectTransform, ResolvesAnchorsOffsetsAndScale) {
   const Rect parent{0, 0, 1000, 500};
   RectTransform stretched;
