@@ -34,6 +34,7 @@
 #include "platform/localization/Locales.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/net/CurlHttpClient.hpp"
+#include "platform/net/Reachability.hpp"
 #include "platform/prefs/SqlitePreferenceStore.hpp"
 #include "platform/speech/EspeakVoice.hpp"
 
@@ -179,6 +180,8 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   SdlMicrophone microphone(log);
   EspeakVoice voice(mixer, log);
   CurlHttpClient http(log);
+  Reachability reachability(http, settings);
+  reachability.check();
   DesktopDeviceActions device(log);
   LocalAnalytics analytics(dataFolder / "analytics.jsonl", *clock, log);
   EmbeddedHostedServices hostedServices;
@@ -199,6 +202,7 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   services.microphone = &microphone;
   services.http = &http;
   services.device = &device;
+  services.reachability = &reachability;
   services.dataFolder = dataFolder;
   services.assetFolder = assets;
   services.deviceLocale = deviceLocaleOf(options);

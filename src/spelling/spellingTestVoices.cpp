@@ -15,6 +15,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Localization.hpp"
+#include "platform/net/Reachability.hpp"
 #include "platform/prefs/ArrayPrefs.hpp"
 #include "platform/prefs/PreferenceStore.hpp"
 #include "platform/speech/DeviceVoice.hpp"
@@ -30,8 +31,12 @@ const std::string kNotSetYet = "notsetyet";
 
 }  // namespace
 
+// Online means the internet answered lately and the voice service has not failed to answer since:
+// a key alone is not enough, so that nothing about the voice is saved while it cannot be reached.
 bool spellingTest::online() const {
-  return cloudVoice_ != nullptr && cloudVoice_->configured() && cloudReachable_;
+  Reachability* reachability = services().reachability;
+  return cloudVoice_ != nullptr && cloudVoice_->configured() && cloudReachable_ &&
+         reachability != nullptr && reachability->online();
 }
 
 bool spellingTest::cloudVoiceInUse() const {

@@ -13,6 +13,7 @@
 #include "lists/spellingLists.hpp"
 #include "platform/engine/Slider.hpp"
 #include "platform/net/CurlHttpClient.hpp"
+#include "platform/net/LocalHttpServer.hpp"
 #include "spelling/FakeVoiceService.hpp"
 #include "spelling/WordDraws.hpp"
 #include "spelling/gameSelected.hpp"
@@ -292,6 +293,8 @@ class SpellingTestVoices : public SpellingTestScreen {
     screen.engine().services().settings->set("ttsHost", service.host());
     // The fake service answers in wall time while frames here pass quickly: give it room.
     screen.engine().services().settings->set("cloudVoicePatienceSeconds", "60");
+    // The internet counts as reachable while the fake service answers.
+    screen.settings().set("reachabilityUrl", service.host());
     screen.useHttp(http);
   }
   void TearDown() override { SpellingTestScreen::TearDown(); }
@@ -303,8 +306,13 @@ class SpellingTestVoices : public SpellingTestScreen {
     }
     return done();
   }
+  // A new process that has heard whether the internet answers, as a child reaching the test has.
+  void restartOn(const std::string& scene) {
+    screen.restart(scene);
+    ASSERT_TRUE(waitFor([&] { return !screen.reachability().checking(); }));
+  }
   void restartProvided() {
-    screen.restart("login");
+    restartOn("login");
     openProvided(levelOf(14));
   }
 
@@ -315,7 +323,7 @@ class SpellingTestVoices : public SpellingTestScreen {
 
 TEST_F(SpellingTestVoices, AFirstStartOnlineOpensThePanelForTheLocaleAndExitSavesTheVoice) {
   screen.prefs().setString("localeVal", "en_GB");
-  screen.restart("login");
+  restartOn("login");
   spellingLists::currentProvidedSpellingList = levelOf(14);
   spellingLists::currentCorrectProvidedWordsString = "correctProvidedWordsGrade1";
   enterAs("provided");
@@ -385,6 +393,45 @@ TEST_F(SpellingTestVoices, WithoutAKeyOrANetworkTheDeviceVoiceSpeaks) {
   screen.tap("startTest");
   EXPECT_TRUE(screen.log().capturedContains(LogLevel::Info, "Speech: " + spellingTest::word));
   EXPECT_EQ(screen.prefs().getString("currentVoice"), "en-GB-Wavenet-A");
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+// A key is set but the internet does not answer (or a setting says offline): the device voice
+// speaks, the panel tells the child why, and nothing about the voice is saved.
+TEST_F(SpellingTestVoices, AFirstStartOfflineWithAKeySavesNothing) {
+  struct Offline {
+    const char* why;
+    const char* setting;
+    std::string value;
+  };
+  LocalHttpServer silent;
+  silent.start();
+  const std::string unreachable = silent.url();
+  silent.stop();
+  const Offline cases[] = {{"no answer", "reachabilityUrl", unreachable},
+                           {"forced", "offline", "true"}};
+  for (const Offline& offline : cases) {
+    SCOPED_TRACE(offline.why);
+    screen.settings().set(offline.setting, offline.value);
+    screen.prefs().setString("localeVal", "en_GB");
+    restartProvided();
+    EXPECT_EQ(spellingTest::currentvoicestring, "synth");
+    EXPECT_FALSE(screen.shown("selectVoice"));
+    EXPECT_TRUE(screen.shown("internetAccess"));
+    test().changeVoice();
+    screen.frames(1);
+    EXPECT_TRUE(screen.shown("selectVoice"));
+    EXPECT_EQ(screen.text("selectionText"),
+              screen.localization().text("Scripts", "You require internet access to change voice"));
+    test().exitVoice();
+    screen.tap("startTest");
+    EXPECT_TRUE(screen.log().capturedContains(LogLevel::Info, "Speech: " + spellingTest::word));
+    for (const char* key : {"currentVoice", "currentLanguage", "languageCode"})
+      EXPECT_FALSE(screen.prefs().hasKey(key)) << key;
+    EXPECT_TRUE(service.voiceLanguages().empty());
+    screen.settings().set("reachabilityUrl", service.host());
+    screen.settings().set("offline", "");
+  }
   EXPECT_TRUE(screen.errors().empty());
 }
 

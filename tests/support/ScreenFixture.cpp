@@ -49,6 +49,8 @@ void ScreenFixture::startProcess() {
   else
     voice_ = std::make_unique<LoggingVoice>(log_);
   hostedServices_ = std::make_unique<EmbeddedHostedServices>();
+  reachability_ = std::make_unique<Reachability>(*http_, settings_);
+  reachability_->check();
 
   Services services;
   services.log = &log_;
@@ -65,6 +67,7 @@ void ScreenFixture::startProcess() {
   services.microphone = &microphone_;
   services.http = http_;
   services.device = &device_;
+  services.reachability = reachability_.get();
   services.dataFolder = data_.path();
   services.assetFolder = kAssets;
   services.deviceLocale = deviceLocale_;

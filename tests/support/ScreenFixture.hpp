@@ -21,6 +21,7 @@
 #include "platform/engine/SceneLoader.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/net/HttpClient.hpp"
+#include "platform/net/Reachability.hpp"
 #include "platform/prefs/ArrayPrefs.hpp"
 #include "platform/prefs/SqlitePreferenceStore.hpp"
 #include "platform/speech/DeviceVoice.hpp"
@@ -81,6 +82,8 @@ class ScreenFixture {
   RecordingSink& speakers() { return speakers_; }
   FakeMicrophone& microphone() { return microphone_; }
   RecordingDeviceActions& device() { return device_; }
+  Settings& settings() { return settings_; }
+  Reachability& reachability() { return *reachability_; }
   // Replaces the network from the next restart on.
   void useHttp(HttpClient& http) { http_ = &http; }
   const std::filesystem::path& dataFolder() const { return data_.path(); }
@@ -112,6 +115,7 @@ class ScreenFixture {
   FixtureVoice voiceKind_;
   std::unique_ptr<DeviceVoice> voice_;
   std::unique_ptr<EmbeddedHostedServices> hostedServices_;
+  std::unique_ptr<Reachability> reachability_;
   BehaviourRegistry registry_;
   std::unique_ptr<SceneLoader> loader_;
   std::unique_ptr<Engine> engine_;

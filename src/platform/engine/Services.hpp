@@ -20,6 +20,9 @@ class SoundLibrary;
 class Microphone;
 class HttpClient;
 class DeviceActions;
+class Reachability;
+class ScreenCapture;
+class PictureCodec;
 
 // The platform as the screens see it. A behaviour reaches every service through the services its
 // engine was given, never through a global of its own: tests hand in a set clock, a seeded random
@@ -40,6 +43,9 @@ struct Services {
   Microphone* microphone = nullptr;
   HttpClient* http = nullptr;
   DeviceActions* device = nullptr;
+  Reachability* reachability = nullptr;  // "is the internet reachable", answered without waiting
+  ScreenCapture* capture = nullptr;      // writes the next drawn frame to a PNG file
+  PictureCodec* pictures = nullptr;      // PNG and JPEG files to pixels and back
   std::filesystem::path dataFolder;
   std::filesystem::path assetFolder;
   std::string deviceLocale;  // "fr_FR.UTF-8" as the environment gives it, or the --locale flag

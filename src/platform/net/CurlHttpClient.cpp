@@ -20,6 +20,18 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* ta
   return size * count;
 }
 
+// Curl calls this often while a transfer runs, also while it connects; non-zero aborts it.
+int abortWhenCancelled(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
+}
+
+void stopOnCancel(CURL* easy, const std::atomic<bool>* cancel) {
+  if (cancel == nullptr) return;
+  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
+  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+}
+
 struct CurlHandles {
   CURL* easy = curl_easy_init();
   curl_slist* headers = nullptr;
@@ -73,6 +85,7 @@ CurlHttpClient::~CurlHttpClient() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
+  cancelled_ = true;
   wake_.notify_all();
   for (auto& worker : workers_) worker.join();
   for (auto& [request, call] : queue_) call->finish({0, {}, "cancelled"});
@@ -102,15 +115,16 @@ void CurlHttpClient::work() {
       next = std::move(queue_.front());
       queue_.pop_front();
     }
-    HttpResponse response = perform(next.first);
-    if (response.status == 0)
+    HttpResponse response = perform(next.first, &cancelled_);
+    if (cancelled_) response = {0, {}, "cancelled"};
+    if (response.status == 0 && !cancelled_)
       log_.error(next.first.method + " " + addressForLog(next.first.url) +
                  " got no answer: " + response.error);
     next.second->finish(std::move(response));
   }
 }
 
-HttpResponse CurlHttpClient::perform(const HttpRequest& request) {
+HttpResponse CurlHttpClient::perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
   initialiseCurlOnce();
   CurlHandles handles;
   HttpResponse response;
@@ -139,6 +153,7 @@ HttpResponse CurlHttpClient::perform(const HttpRequest& request) {
   handles.headers = curl_slist_append(handles.headers, "Expect:");
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, handles.headers);
   setMethod(easy, request);
+  stopOnCancel(easy, cancel);
 
   const CURLcode result = curl_easy_perform(easy);
   if (result != CURLE_OK) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -21,16 +22,17 @@ class Log;
 class CurlHttpClient final : public HttpClient {
  public:
   explicit CurlHttpClient(Log& log, int workers = 2);
-  // Finishes the request each worker is on, answers the ones still queued with "cancelled" and
-  // joins the workers.
+  // Cancels the requests the workers are on and answers them and the ones still queued with
+  // "cancelled", then joins the workers: quitting never waits for a time-out.
   ~CurlHttpClient() override;
   CurlHttpClient(const CurlHttpClient&) = delete;
   CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
   std::shared_ptr<HttpCall> send(HttpRequest request) override;
 
-  // The request as curl performs it, on the calling thread.
-  static HttpResponse perform(const HttpRequest& request);
+  // The request as curl performs it, on the calling thread; it stops soon after `cancel` is set.
+  static HttpResponse perform(const HttpRequest& request,
+                              const std::atomic<bool>* cancel = nullptr);
 
  private:
   void work();
@@ -40,6 +42,7 @@ class CurlHttpClient final : public HttpClient {
   std::condition_variable wake_;
   std::deque<std::pair<HttpRequest, std::shared_ptr<HttpCall>>> queue_;
   bool stopping_ = false;
+  std::atomic<bool> cancelled_{false};
   std::vector<std::thread> workers_;
 };
 

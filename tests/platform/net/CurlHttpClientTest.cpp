@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 
@@ -37,9 +38,17 @@ class CurlClient : public ::testing::Test {
       std::this_thread::sleep_for(1500ms);
       response.set_content("late", "text/plain");
     });
+    server.server.Get("/stall", [this](const httplib::Request&, httplib::Response& response) {
+      stalled = true;
+      for (int i = 0; i < 2000 && !release; ++i) std::this_thread::sleep_for(10ms);
+      response.set_content("too late", "text/plain");
+    });
     server.start();
   }
+  void TearDown() override { release = true; }
 
+  std::atomic<bool> stalled{false};
+  std::atomic<bool> release{false};
   LocalHttpServer server;
   Log log;
 };
@@ -112,6 +121,24 @@ TEST_F(CurlClient, ClosingAnswersQueuedRequests) {
       calls.push_back(client.send({.url = server.url("/slow"), .timeout = 3000ms}));
   }
   for (const auto& call : calls) EXPECT_TRUE(call->done());
+}
+
+// Quitting with a request on its way ends it at once instead of waiting for its time-out.
+TEST_F(CurlClient, ClosingCancelsTheRequestInFlight) {
+  std::shared_ptr<HttpCall> call;
+  auto closed = std::chrono::steady_clock::now();
+  {
+    CurlHttpClient client(log, 1);
+    call = client.send({.url = server.url("/stall"), .timeout = 20000ms});
+    while (!stalled) std::this_thread::sleep_for(1ms);
+    closed = std::chrono::steady_clock::now();
+  }
+  const auto waited = std::chrono::steady_clock::now() - closed;
+  ASSERT_TRUE(call->done());
+  EXPECT_EQ(call->response().status, 0);
+  EXPECT_EQ(call->response().error, "cancelled");
+  EXPECT_LT(waited, 10s) << "closing waited for the request's time-out";
+  EXPECT_FALSE(log.capturedContains(LogLevel::Error, "/stall")) << "a cancel is no failure";
 }
 
 }  // namespace
