@@ -75,6 +75,11 @@ void ScreenFixture::startProcess() {
   addAppSceneAliases(*engine_);
 }
 
+void ScreenFixture::useLayouts(const std::filesystem::path& folder) {
+  loader_ = std::make_unique<SceneLoader>(folder);
+  startProcess();
+}
+
 void ScreenFixture::load(const std::string& scene) {
   ASSERT_TRUE(engine_->loadScene(scene)) << "scene " << scene;
   frames(1);
@@ -91,6 +96,10 @@ void ScreenFixture::step(std::vector<InputEvent> input) {
 
 void ScreenFixture::frames(int count) {
   for (int i = 0; i < count; ++i) step();
+}
+
+void ScreenFixture::frames(int count, double frameSeconds) {
+  for (int i = 0; i < count; ++i) engine_->step(frameSeconds);
 }
 
 void ScreenFixture::seconds(double duration) {

@@ -42,12 +42,19 @@ class ScreenFixture {
                          FixtureVoice voice = FixtureVoice::Logging);
   ~ScreenFixture();
 
+  // Layouts (and their theme.json) from another folder, such as tests/layouts, from the next
+  // restart on; with behaviours of the test added to `registry()`.
+  void useLayouts(const std::filesystem::path& folder);
+  BehaviourRegistry& registry() { return registry_; }
+
   // Loads a scene and runs one frame, so its behaviours have started.
   void load(const std::string& scene);
   // A new process on the same data folder: fresh app state, fresh engine, the same store file.
   void restart(const std::string& scene);
 
   void frames(int count = 1);
+  // Frames of another length, as a slower or faster machine runs them.
+  void frames(int count, double frameSeconds);
   void seconds(double duration);
   // Press and release at the centre of a shown object, then two frames (as a scripted run does).
   void tap(std::string_view name);

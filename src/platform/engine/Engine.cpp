@@ -118,6 +118,7 @@ void Engine::step(double deltaSeconds, std::span<const InputEvent> input) {
     for (const auto& event : input) handleInput(event);
     startAndUpdateBehaviours();
     scene_->scheduler().update(deltaSeconds);
+    scene_->updatePhysics(deltaSeconds);
     scene_->scheduler().endOfFrame();
     removeDestroyed();
     refreshLocalizedTexts();

@@ -14,7 +14,8 @@ using HandlerArgument = std::variant<std::monostate, GameObject*, int, std::stri
 
 // A handler named by a layout file: "login.nameClicked" with an argument.
 struct HandlerBinding {
-  enum class Argument { None, Self, Int, String, Object, EventValue };
+  // Other: the object an event is about (the body that came in), given in place of self.
+  enum class Argument { None, Self, Int, String, Object, EventValue, Other };
   std::string behaviour;
   std::string handler;
   Argument argument = Argument::None;

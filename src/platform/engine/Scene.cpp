@@ -2,6 +2,8 @@
 
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/RigidBody.hpp"
 
 namespace quillby {
 
@@ -32,6 +34,14 @@ std::vector<Behaviour*> Scene::behaviours() const {
 
 GameObject& Scene::instantiate(const GameObject& original, GameObject& parent) {
   return parent.addChild(original.clone());
+}
+
+void Scene::updatePhysics(double deltaSeconds) {
+  std::vector<RigidBody*> bodies;
+  root_.collectInChildren(bodies);
+  if (bodies.empty() && physics_ == nullptr) return;
+  if (physics_ == nullptr) physics_ = std::make_unique<PhysicsWorld>();
+  physics_->update(*this, bodies, deltaSeconds);
 }
 
 void Scene::reportError(std::string message) {

@@ -15,6 +15,7 @@ namespace quillby {
 
 class Behaviour;
 class Engine;
+class PhysicsWorld;
 
 // A loaded screen: its tree of objects under one root the size of the canvas, its scheduler, and
 // what its behaviours ask of the engine.
@@ -39,6 +40,11 @@ class Scene final {
   GameObject& instantiate(const GameObject& original, GameObject& parent);
 
   Scheduler& scheduler() { return scheduler_; }
+  // Moves the scene's bodies by the frame's time and raises their collision events; the world
+  // is made when the scene first has a body.
+  void updatePhysics(double deltaSeconds);
+  // Null while the scene has no bodies.
+  const PhysicsWorld* physics() const { return physics_.get(); }
   void reportError(std::string message);
   // Opens another scene at the end of the frame.
   void loadScene(std::string name);
@@ -57,6 +63,7 @@ class Scene final {
  private:
   std::string name_;
   Engine& engine_;
+  std::unique_ptr<PhysicsWorld> physics_;  // declared before the objects, so it outlives them
   GameObject root_{"Scene"};
   Scheduler scheduler_;
   std::vector<std::unique_ptr<GameObject>> standIns_;

@@ -20,6 +20,7 @@
 #include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/engine/TileGrid.hpp"
+#include "platform/physics/RigidBody.hpp"
 
 namespace quillby {
 namespace {
@@ -57,6 +58,7 @@ class Builder {
     if (auto art = merged.find("art"); art != merged.end()) readArt(*art, object);
     readKit(merged, object);
     readPanelKeys(merged, object);
+    if (auto body = merged.find("body"); body != merged.end()) readBody(*body, object);
     if (auto children = merged.find("children"); children != merged.end() && children->is_array())
       for (const auto& child : *children) build(child, object);
   }
@@ -70,6 +72,8 @@ class Builder {
       } else if (PointerHandler::isEventName(pending.event)) {
         pending.object->get<PointerHandler>()->wire(*pending.object, pending.event, pending.binding,
                                                     resolver);
+      } else if (pending.event == "onCollisionEnter") {
+        pending.object->get<RigidBody>()->wire(*pending.object, pending.binding, resolver);
       } else if (Slider* slider = pending.object->get<Slider>();
                  slider != nullptr && pending.object->get<InputField>() == nullptr) {
         slider->wire(*pending.object, pending.binding, resolver);
@@ -274,6 +278,8 @@ class Builder {
       result.argument = HandlerBinding::Argument::Self;
     } else if (arg == "value") {
       result.argument = HandlerBinding::Argument::EventValue;
+    } else if (arg == "other") {
+      result.argument = HandlerBinding::Argument::Other;
     } else if (arg.is_object() && arg.contains("int") && arg["int"].is_number_integer()) {
       result.argument = HandlerBinding::Argument::Int;
       result.intValue = arg["int"].get<int>();
@@ -369,6 +375,35 @@ class Builder {
     source.soundEffect = spec.value("effect", true);
   }
 
+  // A physics body: {"type": "dynamic", "shape": "box", "gravityScale": -5, "sensor": false,
+  // "bullet": false, "group": 0, "velocity": [0, 0], "onCollisionEnter": binding}.
+  void readBody(const json& spec, GameObject& object) {
+    if (!spec.is_object()) {
+      error("\"body\" of " + object.path() + " must be an object");
+      return;
+    }
+    auto& body = object.add<RigidBody>();
+    const std::string type = spec.value("type", std::string("dynamic"));
+    if (type == "static")
+      body.type = BodyType::Static;
+    else if (type == "kinematic")
+      body.type = BodyType::Kinematic;
+    else if (type != "dynamic")
+      error("unknown body type \"" + type + "\" on " + object.path());
+    const std::string shape = spec.value("shape", std::string("box"));
+    if (shape == "circle")
+      body.shape = BodyShape::Circle;
+    else if (shape != "box")
+      error("unknown body shape \"" + shape + "\" on " + object.path());
+    body.gravityScale = spec.value("gravityScale", 1.0f);
+    body.sensor = spec.value("sensor", false);
+    body.bullet = spec.value("bullet", false);
+    body.group = spec.value("group", 0);
+    if (spec.contains("velocity")) body.setVelocity(vec2(spec["velocity"], {}));
+    if (spec.contains("onCollisionEnter"))
+      queueBindings(spec["onCollisionEnter"], object, "onCollisionEnter");
+  }
+
   // Figures of an art file (characters, pets) built as the object's first children.
   void readArt(const json& spec, GameObject& object) {
     std::string problems;
@@ -462,6 +497,7 @@ class Builder {
           case HandlerBinding::Argument::None:
             break;
           case HandlerBinding::Argument::Self:
+          case HandlerBinding::Argument::Other:  // resolved for the other object itself
             argument = selfPointer;
             break;
           case HandlerBinding::Argument::Int:
