@@ -20,6 +20,7 @@
 #include "platform/desktop/SdlAudioOutput.hpp"
 #include "platform/desktop/SdlFrontEnd.hpp"
 #include "platform/desktop/SdlMicrophone.hpp"
+#include "platform/desktop/SdlPictureCodec.hpp"
 #include "platform/device/Analytics.hpp"
 #include "platform/device/DesktopDeviceActions.hpp"
 #include "platform/device/HostedServices.hpp"
@@ -31,6 +32,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/engine/SceneLoader.hpp"
+#include "platform/engine/ScreenCapture.hpp"
 #include "platform/localization/Locales.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/net/CurlHttpClient.hpp"
@@ -185,6 +187,8 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   DesktopDeviceActions device(log);
   LocalAnalytics analytics(dataFolder / "analytics.jsonl", *clock, log);
   EmbeddedHostedServices hostedServices;
+  SdlPictureCodec pictures;
+  ScreenCapture capture(pictures, log);
   Permissions permissions;
 
   Services services;
@@ -203,6 +207,8 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   services.http = &http;
   services.device = &device;
   services.reachability = &reachability;
+  services.pictures = &pictures;
+  services.capture = &capture;
   services.dataFolder = dataFolder;
   services.assetFolder = assets;
   services.deviceLocale = deviceLocaleOf(options);
@@ -251,6 +257,7 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
     if (engine.scene() == nullptr) break;
     window.draw(*engine.scene(), engine.focusedField(), engine.frameCount(),
                 engine.focusedControl());
+    if (capture.wantsFrame()) capture.frameDrawn(window.readFrame());
     if (script) script->advance();
     window.present();
     if (frame == 0) logFirstFrame(log, started);

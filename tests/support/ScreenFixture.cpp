@@ -68,6 +68,8 @@ void ScreenFixture::startProcess() {
   services.http = http_;
   services.device = &device_;
   services.reachability = reachability_.get();
+  services.pictures = &pictures_;
+  services.capture = &capture_;
   services.dataFolder = data_.path();
   services.assetFolder = kAssets;
   services.deviceLocale = deviceLocale_;

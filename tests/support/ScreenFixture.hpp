@@ -7,6 +7,7 @@
 #include "platform/audio/FakeMicrophone.hpp"
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/RecordingSink.hpp"
+#include "platform/desktop/SdlPictureCodec.hpp"
 #include "platform/device/Analytics.hpp"
 #include "platform/device/DeviceActions.hpp"
 #include "platform/device/HostedServices.hpp"
@@ -19,6 +20,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/engine/SceneLoader.hpp"
+#include "platform/engine/ScreenCapture.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/net/Reachability.hpp"
@@ -91,6 +93,9 @@ class ScreenFixture {
   RecordingDeviceActions& device() { return device_; }
   Settings& settings() { return settings_; }
   Reachability& reachability() { return *reachability_; }
+  // The fixture draws nothing: a test hands the capture the frame it "drew".
+  ScreenCapture& capture() { return capture_; }
+  const PictureCodec& pictures() const { return pictures_; }
   // Replaces the network from the next restart on.
   void useHttp(HttpClient& http) { http_ = &http; }
   const std::filesystem::path& dataFolder() const { return data_.path(); }
@@ -114,6 +119,8 @@ class ScreenFixture {
   RecordingSink speakers_{SinkPace::Manual};
   FakeMicrophone microphone_{log_};
   RecordingDeviceActions device_;
+  SdlPictureCodec pictures_;
+  ScreenCapture capture_{pictures_, log_};
   OfflineHttpClient offline_;
   HttpClient* http_ = &offline_;
   std::string deviceLocale_;

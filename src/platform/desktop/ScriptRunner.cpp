@@ -15,6 +15,8 @@
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/ScrollView.hpp"
+#include "platform/engine/PictureCodec.hpp"
+#include "platform/engine/ScreenCapture.hpp"
 #include "platform/engine/Text.hpp"
 
 namespace quillby {
@@ -22,9 +24,12 @@ namespace {
 
 constexpr int kFramesAfterInput = 2;
 
-const std::set<std::string> kVerbs{"tap",  "drag",  "wheel",  "type",   "key",        "frames",
-                                   "wait", "clock", "expect", "resize", "screenshot", "lowmemory"};
+const std::set<std::string> kVerbs{"tap",    "drag",   "wheel",      "type",      "key",
+                                   "frames", "wait",   "clock",      "expect",    "resize",
+                                   "screenshot", "lowmemory", "capture"};
 constexpr int kDefaultDragSteps = 10;
+// Frames a capture may take to be written before the script gives up on it.
+constexpr int kCaptureFrames = 300;
 
 std::string trimmed(std::string text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -133,6 +138,7 @@ ScriptRunner::ScriptRunner(std::vector<Command> commands, std::string scriptName
 
 void ScriptRunner::advance() {
   if (pushQueued()) return;
+  if (capture_ && !capture_->done() && ++captureFrames_ < kCaptureFrames) return;
   if (framesToWait_ > 0 && --framesToWait_ > 0) return;
   while (!failed_ && framesToWait_ == 0 && queued_.empty() && next_ < commands_.size())
     run(commands_[next_++]);
@@ -201,6 +207,7 @@ void ScriptRunner::run(const Command& command) {
       fail(command, "screenshot " + command.rest + " failed");
     return;
   }
+  if (command.verb == "capture") return capture(command);
   if (command.verb == "lowmemory") {
     engine_.lowMemory.invoke();
     framesToWait_ = 1;
@@ -214,6 +221,36 @@ void ScriptRunner::run(const Command& command) {
     window_.resize(width, height);
     framesToWait_ = kFramesAfterInput;
   }
+}
+
+// Asks for the next drawn frame as a behaviour would; the next line runs once the capture has
+// been told done (or has taken too long).
+void ScriptRunner::capture(const Command& command) {
+  ScreenCapture* capture = engine_.services().capture;
+  if (capture == nullptr) return fail(command, "this run has no screen capture");
+  const std::filesystem::path file(command.rest);
+  capture_ =
+      capture->captureNextFrame(file.is_absolute() ? file : engine_.services().dataFolder / file);
+  captureFrames_ = 0;
+  framesToWait_ = 1;
+}
+
+// "expect captured": the last capture is a whole PNG of the window's size; "expect capture
+// failed": it was told it failed, and left no file.
+void ScriptRunner::expectCapture(const Command& command, const std::string& outcome) {
+  if (!capture_) return fail(command, "no capture was asked for");
+  if (!capture_->done()) return fail(command, "the capture was not done in time");
+  const PictureCodec* codec = engine_.services().pictures;
+  const bool exists = std::filesystem::exists(capture_->file());
+  if (outcome == "failed") {
+    if (capture_->written() || exists) fail(command, "expected the capture to fail");
+    return;
+  }
+  if (!capture_->written()) return fail(command, "the capture failed");
+  const auto picture = codec != nullptr ? codec->load(capture_->file()) : std::nullopt;
+  const Picture frame = window_.readFrame();
+  if (!picture || picture->width != frame.width || picture->height != frame.height)
+    fail(command, "the capture " + capture_->file().string() + " is not a PNG of the window");
 }
 
 bool ScriptRunner::windowPoint(const Command& command, const std::string& target, Vec2& at) {
@@ -324,6 +361,7 @@ void ScriptRunner::expect(const Command& command) {
       fail(command, "expected \"" + name + "\" scrolled to " + offset + " but it was at " + actual);
     return;
   }
+  if (what == "captured" || what == "capture") return expectCapture(command, rest);
   if (what == "scene") {
     if (engine_.sceneName() != rest)
       fail(command, "expected scene \"" + rest + "\" but it was \"" + engine_.sceneName() + "\"");

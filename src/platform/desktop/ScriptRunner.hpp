@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ class Engine;
 class SdlFrontEnd;
 class SettableClock;
 class Log;
+class CaptureCall;
 
 // A scripted run: a plain-text list of user actions and checks, one per line, driven through the
 // real input path (SDL events pushed to the window). '#' starts a comment. Commands:
@@ -29,6 +31,8 @@ class Log;
 //   wait SECONDS             let that much frame time pass (60 frames a second)
 //   clock 2026-12-27T08:00:00Z   set the clock
 //   screenshot FILE          save the window as PNG
+//   capture FILE             ask the screen capture for the next drawn frame (FILE inside the data
+//                            folder unless absolute) and wait until it is told done
 //   resize WIDTH HEIGHT      resize the window
 //   lowmemory                raise the platform's low-memory warning, as a phone short of memory
 //   does expect shown NAME | expect hidden NAME | expect text NAME TEXT | expect field NAME TEXT
@@ -36,6 +40,8 @@ class Log;
 //   expect scene NAME        the active scene
 //   expect scroll NAME OFFSET  a scroll view's offset from its top, in whole canvas units
 //   expect logged TEXT       a log line so far contains TEXT
+//   expect captured          the last capture is a whole PNG of the window
+//   expect capture failed    the last capture was told it failed and left no file
 // tap, drag, wheel, type and key are followed by two frames, so that their effect, and a scene they
 // open, have started before the next line. A failed check prints what was expected and what was
 // there.
@@ -73,6 +79,8 @@ class ScriptRunner final {
   void type(const std::string& text);
   void key(const Command& command);
   void expect(const Command& command);
+  void capture(const Command& command);
+  void expectCapture(const Command& command, const std::string& outcome);
 
   std::vector<Command> commands_;
   std::string scriptName_;
@@ -89,6 +97,8 @@ class ScriptRunner final {
   };
   std::deque<PointerStep> queued_;
   bool failed_ = false;
+  std::shared_ptr<CaptureCall> capture_;
+  int captureFrames_ = 0;
 };
 
 }  // namespace quillby

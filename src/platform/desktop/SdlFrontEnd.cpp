@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/desktop/SdlPictureCodec.hpp"
 #include "platform/desktop/SdlRenderer.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
@@ -184,17 +185,9 @@ void SdlFrontEnd::present() {
 }
 
 bool SdlFrontEnd::saveScreenshot(const std::filesystem::path& file) {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (surface == nullptr) return false;
-  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                         surface->pixels, surface->pitch) == 0;
   std::error_code ignored;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-  const bool saved = read && IMG_SavePNG(surface, file.string().c_str()) == 0;
-  SDL_FreeSurface(surface);
+  const bool saved = SdlPictureCodec().savePng(readFrame(), file);
   if (!saved) log_.error("screenshot " + file.string() + " could not be saved");
   return saved;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Geometry.hpp"
 #include "platform/engine/InputEvent.hpp"
+#include "platform/engine/Picture.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -34,6 +35,8 @@ class SdlFrontEnd final {
   void draw(Scene& scene, const InputField* focused, std::uint64_t frame,
             const GameObject* focusRing = nullptr);
   bool saveScreenshot(const std::filesystem::path& file);
+  // The frame drawn last, as pixels (empty when it cannot be read); before `present`.
+  Picture readFrame() const;
   void present();
   void resize(int width, int height);
 

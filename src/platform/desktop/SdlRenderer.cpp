@@ -13,6 +13,7 @@
 
 #include "platform/art/SlotRenderer.hpp"
 #include "platform/desktop/SdlKitDrawing.hpp"
+#include "platform/desktop/SdlPixelTextures.hpp"
 #include "platform/engine/Button.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
@@ -70,7 +71,10 @@ bool needsFallback(TTF_Font* font, const std::string& text) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, std::filesystem::path assetFolder)
-    : renderer_(renderer), log_(log), assetFolder_(std::move(assetFolder)) {}
+    : renderer_(renderer),
+      log_(log),
+      assetFolder_(std::move(assetFolder)),
+      pixelTextures_(std::make_unique<SdlPixelTextures>(renderer)) {}
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(std::get<0>(entry));
@@ -114,6 +118,7 @@ void SdlRenderer::draw(Scene& scene, float scale, const InputField* focused, std
   SDL_RenderClear(renderer_);
   for (const auto& child : scene.root().children()) drawObject(scene, *child, focused);
   if (focusRing != nullptr) drawFocusRing(*focusRing, scene.rectOf(*focusRing));
+  pixelTextures_->endFrame();
   trimCaches();
 }
 
@@ -158,7 +163,7 @@ void SdlRenderer::drawImage(const Image& image, Rect rect, Vec3 rotation, Vec3 s
   if (pressed) rect.y += 2;
   const Rect pixels = toPixels(rect);
   if (pixels.width < 1 || pixels.height < 1) return;
-  if (image.sprite.empty())
+  if (image.sprite.empty() && !image.showsPixels())
     drawShape(image, pixels, tint);
   else
     drawPicture(image, pixels, rotation, scale, tint);
@@ -258,7 +263,8 @@ void SdlRenderer::drawPicture(const Image& image, Rect pixels, Vec3 rotation, Ve
                               Colour tint) {
   // Pictures keep their shape inside their rect when asked to; an SVG is rasterised at the size it
   // fills, so it needs its own aspect first: ask for the natural size once at a small size.
-  SDL_Texture* probe = pictureTexture(image.sprite, 64, 64);
+  SDL_Texture* probe = image.showsPixels() ? pixelTextures_->textureOf(image.pixels().get())
+                                           : pictureTexture(image.sprite, 64, 64);
   if (probe == nullptr) return;
   Rect target = pixels;
   if (image.preserveAspect) {
@@ -273,8 +279,10 @@ void SdlRenderer::drawPicture(const Image& image, Rect pixels, Vec3 rotation, Ve
       target.y += (pixels.height - target.height) / 2;
     }
   }
-  SDL_Texture* texture =
-      pictureTexture(image.sprite, static_cast<int>(target.width), static_cast<int>(target.height));
+  SDL_Texture* texture = image.showsPixels()
+                             ? probe
+                             : pictureTexture(image.sprite, static_cast<int>(target.width),
+                                              static_cast<int>(target.height));
   if (texture == nullptr) return;
   SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
   SDL_SetTextureAlphaMod(texture, channel(tint.a));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -23,6 +24,7 @@ class Text;
 class InputField;
 class Slider;
 class SlotRenderer;
+class SdlPixelTextures;
 struct RectTransform;
 enum class TextAlign;
 
@@ -82,6 +84,7 @@ class SdlRenderer final {
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> pictures_;
   std::map<std::string, std::string> pictureSources_;
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> parts_;
+  std::unique_ptr<SdlPixelTextures> pixelTextures_;
 };
 
 }  // namespace quillby

@@ -14,9 +14,11 @@
 #include "platform/engine/PanelKeys.hpp"
 #include "platform/engine/SceneLoader.hpp"
 #include "platform/engine/ScrollView.hpp"
+#include "platform/engine/ScreenCapture.hpp"
 #include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Localization.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 namespace quillby {
 namespace {
@@ -123,6 +125,7 @@ void Engine::step(double deltaSeconds, std::span<const InputEvent> input) {
     removeDestroyed();
     refreshLocalizedTexts();
     layOutScrollViews(*scene_);
+    refreshPictureFiles(deltaSeconds);
   }
   switchSceneIfRequested();
 }
@@ -155,6 +158,19 @@ void Engine::refreshLocalizedTexts() {
   std::vector<InputField*> fields;
   scene_->root().collectInChildren(fields);
   for (InputField* field : fields) field->refreshPlaceholder(localization->revision(), lookup);
+}
+
+void Engine::refreshPictureFiles(double deltaSeconds) {
+  std::vector<Image*> images;
+  scene_->root().collectInChildren(images);
+  for (Image* image : images)
+    image->refreshFile(services_.dataFolder, services_.pictures, services_.log, deltaSeconds);
+}
+
+bool Engine::wantsFrame() const {
+  const bool bodiesMoved = scene_ && scene_->physics() != nullptr && scene_->physics()->moved();
+  const bool captureWaits = services_.capture != nullptr && services_.capture->wantsFrame();
+  return bodiesMoved || captureWaits;
 }
 
 void Engine::removeDestroyed() {

@@ -76,6 +76,10 @@ class Engine final {
   // Forgets every cached asset that nothing in use holds any more.
   void unloadUnusedAssets();
 
+  // The last step changed the picture in a way no object's own state shows (bodies moved), or a
+  // capture waits for a drawn frame: a front end that draws only on changes draws the next frame.
+  bool wantsFrame() const;
+
  private:
   void handleInput(const InputEvent& event);
   void pointerDown(Vec2 point);
@@ -94,6 +98,7 @@ class Engine final {
   void focus(GameObject* field);
   void startAndUpdateBehaviours();
   void refreshLocalizedTexts();
+  void refreshPictureFiles(double deltaSeconds);
   void removeDestroyed();
   void switchSceneIfRequested();
 

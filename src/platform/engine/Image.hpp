@@ -1,15 +1,22 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Geometry.hpp"
+#include "platform/engine/Picture.hpp"
 
 namespace quillby {
 
-// A filled, optionally rounded rect, or a picture (a sprite: an asset path such as
-// "pictures/apple.svg") tinted by the colour. Pointer presses stop at images that are raycast
-// targets.
+class Log;
+class PictureCodec;
+
+// A filled, optionally rounded rect, or a picture tinted by the colour: a sprite (an asset path
+// such as "pictures/apple.svg"), a PNG or JPEG file of the data folder (read again whenever the
+// file changes) or pixels that code hands in (a camera preview, each frame). Pointer presses stop
+// at images that are raycast targets.
 class Image final : public Component {
  public:
   std::string sprite;
@@ -21,9 +28,47 @@ class Image final : public Component {
   bool preserveAspect = true;
   bool raycastTarget = true;
 
+  // The data folder's picture file shown, as a name inside the data folder; empty for none. A
+  // missing or damaged file shows nothing (and is logged once).
+  const std::string& file() const { return file_; }
+  void showFile(std::string name) {
+    file_ = std::move(name);
+    fileStamp_ = {};
+    fileStampRead_ = false;
+    sinceFileCheck_ = kFileCheckSeconds;
+    pixels_.reset();
+  }
+  // Pixels to show in place of the sprite; an empty picture shows nothing.
+  void showPixels(Picture picture) {
+    file_.clear();
+    pixels_ = std::make_shared<const Picture>(std::move(picture));
+  }
+  const std::shared_ptr<const Picture>& pixels() const { return pixels_; }
+  // Shows a picture file or pixels rather than the sprite.
+  bool showsPixels() const { return !file_.empty() || pixels_ != nullptr; }
+
+  // How often a shown file is looked at for changes.
+  static constexpr double kFileCheckSeconds = 0.5;
+  // Reads the file again when its time or size changed; the engine calls it every frame.
+  void refreshFile(const std::filesystem::path& dataFolder, const PictureCodec* codec, Log* log,
+                   double deltaSeconds);
+
   std::unique_ptr<Component> cloneFor(GameObject&) const override {
     return std::make_unique<Image>(*this);
   }
+
+ private:
+  struct FileStamp {
+    std::filesystem::file_time_type time{};
+    std::uintmax_t size = 0;
+    bool present = false;
+    bool operator==(const FileStamp&) const = default;
+  };
+  std::string file_;
+  FileStamp fileStamp_;
+  bool fileStampRead_ = false;
+  double sinceFileCheck_ = 0;
+  std::shared_ptr<const Picture> pixels_;
 };
 
 }  // namespace quillby

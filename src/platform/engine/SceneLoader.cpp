@@ -238,6 +238,7 @@ class Builder {
   void readImage(const json& spec, GameObject& object) {
     auto& image = object.add<Image>();
     image.sprite = spec.value("sprite", std::string());
+    if (spec.contains("file")) image.showFile(spec.value("file", std::string()));
     if (spec.contains("colour")) image.colour = colour(spec["colour"], image.colour);
     image.cornerRadius = spec.value("radius", 0.0f);
     image.borderWidth = spec.value("border", 0.0f);

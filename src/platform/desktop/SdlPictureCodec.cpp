@@ -1,0 +1,56 @@
+#include "platform/desktop/SdlPictureCodec.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+namespace quillby {
+
+std::optional<Picture> SdlPictureCodec::load(const std::filesystem::path& file) const {
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  if (loaded == nullptr) return std::nullopt;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (converted == nullptr) return std::nullopt;
+  Picture picture(converted->w, converted->h, {});
+  picture.rgba.resize(picture.byteCount());
+  const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
+  SDL_LockSurface(converted);
+  for (int y = 0; y < picture.height; ++y)
+    std::memcpy(picture.rgba.data() + row * y,
+                static_cast<const std::uint8_t*>(converted->pixels) +
+                    static_cast<std::size_t>(converted->pitch) * y,
+                row);
+  SDL_UnlockSurface(converted);
+  SDL_FreeSurface(converted);
+  if (picture.empty()) return std::nullopt;
+  return picture;
+}
+
+// Encoded into memory and written with the standard library: SDL keeps the text of an error in
+// storage of the thread that met it, which a worker thread never gives back.
+bool SdlPictureCodec::savePng(const Picture& picture, const std::filesystem::path& file) const {
+  if (picture.empty()) return false;
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height, 32,
+      picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return false;
+  // Room for the pixels stored without compression, a filter byte per row and the chunks.
+  std::vector<std::uint8_t> encoded(picture.byteCount() + picture.height * 8 + 65536);
+  SDL_RWops* memory = SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size()));
+  const bool saved = memory != nullptr && IMG_SavePNG_RW(surface, memory, 0) == 0;
+  const Sint64 size = memory != nullptr ? SDL_RWtell(memory) : 0;
+  if (memory != nullptr) SDL_RWclose(memory);
+  SDL_FreeSurface(surface);
+  if (!saved || size <= 0) return false;
+  out.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(size));
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace quillby

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/PictureCodec.hpp"
+
+namespace quillby {
+
+// PNG and JPEG through SDL_image.
+class SdlPictureCodec final : public PictureCodec {
+ public:
+  std::optional<Picture> load(const std::filesystem::path& file) const override;
+  bool savePng(const Picture& picture, const std::filesystem::path& file) const override;
+};
+
+}  // namespace quillby
