@@ -23,7 +23,7 @@ class skySpy final : public Behaviour {
 void physicsStepWithThirtyBodies(benchmark::State& state) {
   ScreenFixture screen;
   screen.registry().add<skySpy>("skySpy");
-  screen.useLayouts(std::filesystem::path(QUILLBY_SOURCE_DIR) / "tests/layouts");
+  screen.addLayoutFolder(std::filesystem::path(QUILLBY_SOURCE_DIR) / "tests/scenes");
   screen.load("sky");
   Scene& scene = *screen.engine().scene();
   GameObject& canvas = screen.object("Canvas");

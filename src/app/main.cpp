@@ -166,6 +166,9 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   }
 
   Settings settings = Settings::load(defaultConfigFolder() / "settings.json", log);
+  // A scripted run asks no outside address whether the internet answers, unless it names one.
+  if (options.script && !settings.has("offline") && !settings.has("reachabilityUrl"))
+    settings.set("offline", "true");
   Random random(options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
   SqlitePreferenceStore prefs(dataFolder / "preferences.sqlite", log);

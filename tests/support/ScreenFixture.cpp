@@ -77,8 +77,8 @@ void ScreenFixture::startProcess() {
   addAppSceneAliases(*engine_);
 }
 
-void ScreenFixture::useLayouts(const std::filesystem::path& folder) {
-  loader_ = std::make_unique<SceneLoader>(folder);
+void ScreenFixture::addLayoutFolder(const std::filesystem::path& folder) {
+  loader_->addLayoutFolder(folder);
   startProcess();
 }
 

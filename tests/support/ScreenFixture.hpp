@@ -44,9 +44,9 @@ class ScreenFixture {
                          FixtureVoice voice = FixtureVoice::Logging);
   ~ScreenFixture();
 
-  // Layouts (and their theme.json) from another folder, such as tests/layouts, from the next
-  // restart on; with behaviours of the test added to `registry()`.
-  void useLayouts(const std::filesystem::path& folder);
+  // Layouts also looked for in another folder (the tests' own scenes, tests/scenes), from a fresh
+  // process on; with behaviours of the test added to `registry()`.
+  void addLayoutFolder(const std::filesystem::path& folder);
   BehaviourRegistry& registry() { return registry_; }
 
   // Loads a scene and runs one frame, so its behaviours have started.

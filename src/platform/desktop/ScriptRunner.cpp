@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -12,21 +13,23 @@
 #include "platform/desktop/SdlFrontEnd.hpp"
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/Image.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Log.hpp"
-#include "platform/engine/ScrollView.hpp"
 #include "platform/engine/PictureCodec.hpp"
 #include "platform/engine/ScreenCapture.hpp"
+#include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Text.hpp"
+#include "platform/physics/RigidBody.hpp"
 
 namespace quillby {
 namespace {
 
 constexpr int kFramesAfterInput = 2;
 
-const std::set<std::string> kVerbs{"tap",    "drag",   "wheel",      "type",      "key",
-                                   "frames", "wait",   "clock",      "expect",    "resize",
-                                   "screenshot", "lowmemory", "capture"};
+const std::set<std::string> kVerbs{"tap",        "drag",      "wheel",   "type",   "key",
+                                   "frames",     "wait",      "clock",   "expect", "resize",
+                                   "screenshot", "lowmemory", "capture", "watch"};
 constexpr int kDefaultDragSteps = 10;
 // Frames a capture may take to be written before the script gives up on it.
 constexpr int kCaptureFrames = 300;
@@ -208,6 +211,7 @@ void ScriptRunner::run(const Command& command) {
     return;
   }
   if (command.verb == "capture") return capture(command);
+  if (command.verb == "watch") return watch(command);
   if (command.verb == "lowmemory") {
     engine_.lowMemory.invoke();
     framesToWait_ = 1;
@@ -251,6 +255,51 @@ void ScriptRunner::expectCapture(const Command& command, const std::string& outc
   const Picture frame = window_.readFrame();
   if (!picture || picture->width != frame.width || picture->height != frame.height)
     fail(command, "the capture " + capture_->file().string() + " is not a PNG of the window");
+}
+
+// Notes every body that enters NAME's body from now on, for "expect entered".
+void ScriptRunner::watch(const Command& command) {
+  Scene* scene = engine_.scene();
+  GameObject* object = scene ? scene->find(command.rest) : nullptr;
+  RigidBody* body = object ? object->get<RigidBody>() : nullptr;
+  if (body == nullptr) return fail(command, "\"" + command.rest + "\" has no body to watch");
+  const std::string watched = command.rest;
+  auto entries = entries_;
+  body->onCollisionEnter.addListener(
+      [entries, watched](GameObject& other) { entries->push_back(watched + " " + other.name()); });
+}
+
+// "expect entered NAME OTHER", "expect at NAME X Y" (its centre within 3 canvas units) and
+// "expect picture NAME WIDTH HEIGHT" (its image shows pixels of that size).
+void ScriptRunner::expectPlace(const Command& command, const std::string& what,
+                               const std::string& rest) {
+  if (what == "entered") {
+    if (std::find(entries_->begin(), entries_->end(), rest) == entries_->end())
+      fail(command, "expected \"" + rest + "\" to have entered, but it did not");
+    return;
+  }
+  auto [name, numbers] = splitWord(rest);
+  Scene* scene = engine_.scene();
+  GameObject* object = scene ? scene->find(name) : nullptr;
+  if (object == nullptr) return fail(command, "\"" + name + "\" is not in the scene");
+  float first = 0, second = 0;
+  if (std::sscanf(numbers.c_str(), "%f %f", &first, &second) != 2)
+    return fail(command, "expected two numbers, got \"" + numbers + "\"");
+  if (what == "at") {
+    const Vec2 centre = scene->rectOf(*object).centre();
+    if (std::abs(centre.x - first) > 3 || std::abs(centre.y - second) > 3)
+      fail(command, "expected \"" + name + "\" at " + numbers + " but it was at " +
+                        std::to_string(centre.x) + " " + std::to_string(centre.y));
+    return;
+  }
+  const Image* image = object->get<Image>();
+  const Picture* shown = image && image->pixels() ? image->pixels().get() : nullptr;
+  if (shown == nullptr || shown->empty() || shown->width != static_cast<int>(first) ||
+      shown->height != static_cast<int>(second))
+    fail(command, "expected \"" + name + "\" to show a picture of " + numbers + " but it " +
+                      (shown && !shown->empty() ? "showed " + std::to_string(shown->width) + " " +
+                                                      std::to_string(shown->height)
+                                                : std::string("showed none")));
 }
 
 bool ScriptRunner::windowPoint(const Command& command, const std::string& target, Vec2& at) {
@@ -362,6 +411,8 @@ void ScriptRunner::expect(const Command& command) {
     return;
   }
   if (what == "captured" || what == "capture") return expectCapture(command, rest);
+  if (what == "entered" || what == "at" || what == "picture")
+    return expectPlace(command, what, rest);
   if (what == "scene") {
     if (engine_.sceneName() != rest)
       fail(command, "expected scene \"" + rest + "\" but it was \"" + engine_.sceneName() + "\"");

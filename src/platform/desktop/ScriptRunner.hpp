@@ -42,6 +42,10 @@ class CaptureCall;
 //   expect logged TEXT       a log line so far contains TEXT
 //   expect captured          the last capture is a whole PNG of the window
 //   expect capture failed    the last capture was told it failed and left no file
+//   watch NAME               note the bodies that enter NAME's physics body from now on
+//   expect entered NAME OTHER   OTHER's body has entered NAME's since it was watched
+//   expect at NAME X Y       NAME's centre is within 3 canvas units of X Y
+//   expect picture NAME W H  NAME's image shows a picture (file or pixels) W by H pixels
 // tap, drag, wheel, type and key are followed by two frames, so that their effect, and a scene they
 // open, have started before the next line. A failed check prints what was expected and what was
 // there.
@@ -81,6 +85,8 @@ class ScriptRunner final {
   void expect(const Command& command);
   void capture(const Command& command);
   void expectCapture(const Command& command, const std::string& outcome);
+  void watch(const Command& command);
+  void expectPlace(const Command& command, const std::string& what, const std::string& rest);
 
   std::vector<Command> commands_;
   std::string scriptName_;
@@ -99,6 +105,8 @@ class ScriptRunner final {
   bool failed_ = false;
   std::shared_ptr<CaptureCall> capture_;
   int captureFrames_ = 0;
+  // Shared with the listeners "watch" adds, which may outlive a scene change.
+  std::shared_ptr<std::vector<std::string>> entries_ = std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace quillby

@@ -13,8 +13,8 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/PanelKeys.hpp"
 #include "platform/engine/SceneLoader.hpp"
-#include "platform/engine/ScrollView.hpp"
 #include "platform/engine/ScreenCapture.hpp"
+#include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Localization.hpp"
@@ -160,17 +160,24 @@ void Engine::refreshLocalizedTexts() {
   for (InputField* field : fields) field->refreshPlaceholder(localization->revision(), lookup);
 }
 
+// Also notes whether any image shows newer pixels than last frame (a file read again, pixels
+// fed by code): revisions only grow, so the newest one tells.
 void Engine::refreshPictureFiles(double deltaSeconds) {
   std::vector<Image*> images;
   scene_->root().collectInChildren(images);
-  for (Image* image : images)
+  std::uint64_t newest = 0;
+  for (Image* image : images) {
     image->refreshFile(services_.dataFolder, services_.pictures, services_.log, deltaSeconds);
+    if (image->pixels()) newest = std::max(newest, image->pixels()->revision);
+  }
+  picturesChanged_ = newest > newestPicture_;
+  newestPicture_ = std::max(newest, newestPicture_);
 }
 
 bool Engine::wantsFrame() const {
   const bool bodiesMoved = scene_ && scene_->physics() != nullptr && scene_->physics()->moved();
   const bool captureWaits = services_.capture != nullptr && services_.capture->wantsFrame();
-  return bodiesMoved || captureWaits;
+  return bodiesMoved || captureWaits || picturesChanged_;
 }
 
 void Engine::removeDestroyed() {

@@ -76,8 +76,8 @@ class Engine final {
   // Forgets every cached asset that nothing in use holds any more.
   void unloadUnusedAssets();
 
-  // The last step changed the picture in a way no object's own state shows (bodies moved), or a
-  // capture waits for a drawn frame: a front end that draws only on changes draws the next frame.
+  // The last step moved bodies or showed new pixels (a picture file read again, a camera frame),
+  // or a capture waits for a drawn frame: a front end that draws only on changes draws now.
   bool wantsFrame() const;
 
  private:
@@ -119,6 +119,8 @@ class Engine final {
   PointerRouter pointer_;
   Vec2 lastPointer_;
   GameObject* tabbed_ = nullptr;  // a button reached with Tab
+  std::uint64_t newestPicture_ = 0;
+  bool picturesChanged_ = false;
 };
 
 }  // namespace quillby

@@ -17,7 +17,7 @@
 namespace quillby {
 namespace {
 
-const std::filesystem::path kLayouts = std::filesystem::path(QUILLBY_SOURCE_DIR) / "tests/layouts";
+const std::filesystem::path kLayouts = std::filesystem::path(QUILLBY_SOURCE_DIR) / "tests/scenes";
 
 // A picture with a pattern, so that a mixed-up row or channel shows.
 Picture pattern(int width, int height, std::uint8_t shade = 0) {
@@ -125,7 +125,7 @@ TEST(PictureCodec, DamagedFilesLoadAsNothingOrAWholePicture) {
 class PictureScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    screen.useLayouts(kLayouts);
+    screen.addLayoutFolder(kLayouts);
     screen.load("photo");
   }
   Image& photo() { return *screen.object("photo").get<Image>(); }
@@ -152,12 +152,18 @@ TEST_F(PictureScreen, APhotoFileIsShownAndReadAgainWhenReplaced) {
   EXPECT_EQ(errorLines("Mayaphoto.png is missing"), 1) << "and says so once";
 
   putPhoto(pattern(40, 30));
-  screen.seconds(Image::kFileCheckSeconds + 0.1);
+  bool redrawn = false;
+  for (int i = 0; i < 40; ++i) {
+    screen.frames(1);
+    redrawn = redrawn || screen.engine().wantsFrame();
+  }
+  EXPECT_TRUE(redrawn) << "a photo read again is a change to draw";
   ASSERT_FALSE(photo().pixels()->empty());
   EXPECT_EQ(photo().pixels()->width, 40);
   const auto first = photo().pixels()->revision;
   screen.seconds(2);
   EXPECT_EQ(photo().pixels()->revision, first) << "an unchanged file is not read again";
+  EXPECT_FALSE(screen.engine().wantsFrame());
 
   putPhoto(pattern(80, 60, 9));
   screen.seconds(Image::kFileCheckSeconds + 0.1);
@@ -194,7 +200,8 @@ TEST_F(PictureScreen, PixelsFedEachFrameReplaceTheLastAndCopiesShareThem) {
 // A capture waits for the next drawn frame, is written on the worker whole under its name and
 // told done; one into a folder that cannot be written is told it failed.
 TEST_F(PictureScreen, ACaptureIsWrittenWholeAndToldDone) {
-  EXPECT_FALSE(screen.engine().wantsFrame());
+  screen.frames(2);
+  EXPECT_FALSE(screen.engine().wantsFrame()) << "nothing changes on this screen";
   const auto call = screen.capture().captureNextFrame(screen.dataFolder() / "shots" / "a.png");
   const auto blocked = screen.capture().captureNextFrame("/proc/cannot/write.png");
   EXPECT_TRUE(screen.engine().wantsFrame()) << "a capture asks for a drawn frame";

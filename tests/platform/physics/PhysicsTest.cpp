@@ -12,7 +12,7 @@
 namespace quillby {
 namespace {
 
-const std::filesystem::path kLayouts = std::filesystem::path(QUILLBY_SOURCE_DIR) / "tests/layouts";
+const std::filesystem::path kLayouts = std::filesystem::path(QUILLBY_SOURCE_DIR) / "tests/scenes";
 
 // The screen of the sky layout: it records the balloons that reach the target, and pops (hides)
 // a tapped balloon, as the balloon game does.
@@ -35,7 +35,7 @@ class Physics : public ::testing::Test {
  protected:
   void SetUp() override {
     screen.registry().add<skySpy>("skySpy");
-    screen.useLayouts(kLayouts);
+    screen.addLayoutFolder(kLayouts);
     screen.load("sky");
   }
   skySpy& spy() {
@@ -73,6 +73,7 @@ TEST_F(Physics, GravityPullsDownTheCanvasAndANegativeScaleRises) {
   screen.frames(1);
   const float balloonStart = centreY("b1");
   screen.frames(20);
+  EXPECT_TRUE(screen.engine().wantsFrame()) << "moving bodies are a change to draw";
   EXPECT_GT(centreY("crate"), crateStart + 10) << "y grows downwards";
   EXPECT_LT(centreY("b1"), balloonStart - 10);
   EXPECT_EQ(screen.engine().scene()->rectOf(screen.object("floor")).centre().y, 780)
