@@ -162,9 +162,21 @@ class spellingTest final : public Behaviour {
   Routine speakInCloud(std::string text);
   Routine awaitVoices(std::shared_ptr<HttpCall> call);
   void noteAnswer(const HttpResponse& response);
+  void keepVoiceKeysUntilAnswered();
+  void putBackVoiceKeys();
 
   std::unique_ptr<CloudVoice> cloudVoice_;
   bool cloudReachable_ = true;
+  // The voice keys as they stood before the panel first wrote them, kept until the voice service
+  // first answers: each time it cannot be reached they are put back, so nothing about the voice
+  // is saved.
+  struct VoiceKeys {
+    std::optional<std::string> voice;
+    std::optional<std::string> language;
+    std::optional<int> languageCode;
+  };
+  std::optional<VoiceKeys> keysBeforeAnswer_;
+  bool voiceServiceAnswered_ = false;
   int submitListener_ = 0;
   InputField* wordInput_ = nullptr;
   std::vector<std::string> voiceOptions_;

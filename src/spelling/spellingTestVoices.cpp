@@ -48,6 +48,41 @@ bool spellingTest::cloudVoiceInUse() const {
 // can. The panel and the notice follow.
 void spellingTest::noteAnswer(const HttpResponse& response) {
   cloudReachable_ = response.status != 0;
+  if (cloudReachable_) {
+    voiceServiceAnswered_ = true;
+    keysBeforeAnswer_.reset();
+  } else {
+    putBackVoiceKeys();
+  }
+}
+
+void spellingTest::keepVoiceKeysUntilAnswered() {
+  if (voiceServiceAnswered_ || keysBeforeAnswer_) return;
+  const PreferenceStore& prefs = *services().prefs;
+  VoiceKeys keys;
+  if (prefs.hasKey("currentVoice")) keys.voice = prefs.getString("currentVoice");
+  if (prefs.hasKey("currentLanguage")) keys.language = prefs.getString("currentLanguage");
+  if (prefs.hasKey("languageCode")) keys.languageCode = prefs.getInt("languageCode");
+  keysBeforeAnswer_ = keys;
+}
+
+void spellingTest::putBackVoiceKeys() {
+  if (!keysBeforeAnswer_) return;
+  PreferenceStore& prefs = *services().prefs;
+  // Kept until the service answers: a later failure puts back what was written since.
+  const VoiceKeys& keys = *keysBeforeAnswer_;
+  const auto putString = [&prefs](const char* key, const std::optional<std::string>& value) {
+    if (value)
+      prefs.setString(key, *value);
+    else
+      prefs.deleteKey(key);
+  };
+  putString("currentVoice", keys.voice);
+  putString("currentLanguage", keys.language);
+  if (keys.languageCode)
+    prefs.setInt("languageCode", *keys.languageCode);
+  else
+    prefs.deleteKey("languageCode");
 }
 
 void spellingTest::chooseVoiceAtStart() {
@@ -203,6 +238,7 @@ void spellingTest::selectVoiceLanguage(std::string_view handler) {
   for (const VoiceLanguage& language : voiceLanguages())
     if (language.handler == handler) chosen = &language;
   if (chosen == nullptr) return;
+  keepVoiceKeysUntilAnswered();
   currentLanguage = std::string(chosen->tag);
   services().prefs->setString("currentLanguage", currentLanguage);
   languagePosition_ = voiceLanguagePosition(chosen->code).value_or(*voiceLanguagePosition("en_US"));
@@ -223,6 +259,7 @@ void spellingTest::changeVoice() {
       show(std::string("") + part, false);
     return;
   }
+  keepVoiceKeysUntilAnswered();
   if (currentvoicestring == kSynth || currentvoicestring == kNotSetYet)
     selectVoiceLanguage(voiceLanguageOfLocale(login::localeVal).handler);
   show("selectVoice", true);
@@ -237,7 +274,8 @@ void spellingTest::changeVoice() {
   } else {
     selectVoiceLanguage("englishUSSelected");
   }
-  services().prefs->setString("currentLanguage", currentLanguage);
+  // A voice list that failed at once has made the screen offline: then nothing is saved.
+  if (online()) services().prefs->setString("currentLanguage", currentLanguage);
 }
 
 void spellingTest::TestTheVoice() {
@@ -254,6 +292,7 @@ void spellingTest::TestTheVoice() {
 
 void spellingTest::exitVoice() {
   if (online()) {
+    keepVoiceKeysUntilAnswered();
     services().prefs->setString("currentVoice", currentvoicestring);
     services().prefs->setString("currentLanguage", currentLanguage);
     services().prefs->setInt("languageCode", languagePosition_);

@@ -435,5 +435,26 @@ TEST_F(SpellingTestVoices, AFirstStartOfflineWithAKeySavesNothing) {
   EXPECT_TRUE(screen.errors().empty());
 }
 
+// The internet answers but the voice service does not: the panel opened at the first start writes
+// the locale's voice, and puts the keys back as they were when the voice list gets no answer.
+TEST_F(SpellingTestVoices, AVoiceServiceThatNeverAnswersLeavesTheKeysAsTheyWere) {
+  LocalHttpServer internet;
+  internet.start();
+  screen.settings().set("reachabilityUrl", internet.url());
+  screen.prefs().setString("localeVal", "en_GB");
+  screen.prefs().setInt("languageCode", 3);
+  service.http.stop();
+  restartProvided();
+  EXPECT_TRUE(screen.shown("selectVoice"));
+  const std::string offline =
+      screen.localization().text("Scripts", "You require internet access to change voice");
+  ASSERT_TRUE(waitFor([&] { return screen.text("selectionText") == offline; }));
+  test().exitVoice();
+  EXPECT_FALSE(screen.prefs().hasKey("currentVoice"));
+  EXPECT_FALSE(screen.prefs().hasKey("currentLanguage"));
+  EXPECT_EQ(screen.prefs().getInt("languageCode"), 3);
+  EXPECT_TRUE(screen.errors().empty());
+}
+
 }  // namespace
 }  // namespace quillby

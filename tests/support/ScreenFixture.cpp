@@ -24,6 +24,8 @@ ScreenFixture::ScreenFixture(std::string deviceLocale, FixtureVoice voice)
   parseUtcTime("2026-03-10T09:00:00Z", start);
   clock_.set(start);
   log_.startCapture();
+  // Tests never ask an outside address: the internet "answers" only where a test says so.
+  settings_.set("reachabilityUrl", "http://127.0.0.1:9/");
   connectMixer(mixer_, speakers_);
   registerAppBehaviours(registry_);
   loader_ = std::make_unique<SceneLoader>(kAssets / "scenes");
