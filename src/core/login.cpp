@@ -451,13 +451,23 @@ void login::deleteUser(GameObject& pickerButton) {
     return;
   }
   const std::string d = slotName(chosenSlot);
-  ArrayPrefs prefs = arrayPrefs();
   PreferenceStore& store = *services().prefs;
   names.clear();
   nameToDelete = d;
   object("uniquenamealert").setActive(false);
   object("addUserButton").setActive(true);
   clearChildFolder(d);
+  // The resets and the slot moves land as one: a deletion cut short leaves no half-moved slots.
+  const bool deleted = store.transaction([&] { forgetChild(d, chosenSlot); });
+  if (!deleted) services().log->error("The deletion of " + d + " could not be saved");
+  object("deletealert").setActive(false);
+  chosenPickerButton_ = nullptr;
+  setupNames();
+}
+
+void login::forgetChild(const std::string& d, int chosenSlot) {
+  ArrayPrefs prefs = arrayPrefs();
+  PreferenceStore& store = *services().prefs;
   const std::vector<std::string> none;
   for (const char* level :
        {"Preschool", "Grade1", "Grade2", "Grade3", "Grade4", "Grade5", "Grade6"})
@@ -495,11 +505,8 @@ void login::deleteUser(GameObject& pickerButton) {
   }
   for (int slot = firstEmpty + 1; firstEmpty > 0 && slot <= 4; ++slot)
     slotInput(slot).setActive(false);
-  object("deletealert").setActive(false);
   store.setInt(d + "defaultAvatarNumber", kNoCharacter);
   store.setInt(d + "petsCounter", kNoCharacter);
-  chosenPickerButton_ = nullptr;
-  setupNames();
 }
 
 // ---- Avatar lobby ------------------------------------------------------------------------------
@@ -576,7 +583,6 @@ void login::selectAvatar(GameObject& character) {
   const std::string& c = selectedChild;
   PreferenceStore& store = *services().prefs;
   defaultAvatarNumber = preset;
-  store.setInt(c + "defaultAvatarNumber", preset);
   const PresetLook& look = kPresets[static_cast<std::size_t>(preset)];
   currentHatIndex = currentHatMaterial = currentGlassesMaterial = 0;
   hatOn = glassesOn = false;
@@ -595,6 +601,13 @@ void login::selectAvatar(GameObject& character) {
   currentLegsMaterial = look.legsMaterial;
 
   ArrayPrefs prefs = arrayPrefs();
+  store.transaction([&] { savePresetLook(c, prefs, store); });
+  object("avatarLobby").setActive(false);
+  if (selectedButton_ != nullptr) nameClicked(*selectedButton_);
+}
+
+void login::savePresetLook(const std::string& c, ArrayPrefs& prefs, PreferenceStore& store) {
+  store.setInt(c + "defaultAvatarNumber", defaultAvatarNumber);
   prefs.setBool(c + "glassesOn", glassesOn);
   prefs.setBool(c + "hatOn", hatOn);
   const std::pair<const char*, int> saved[] = {{"currentHatMaterial", currentHatMaterial},
@@ -615,8 +628,6 @@ void login::selectAvatar(GameObject& character) {
                                                {"currentTshirtMaterial", currentTshirtMaterial},
                                                {"currentSkin", currentSkin}};
   for (const auto& [key, value] : saved) store.setInt(c + key, value);
-  object("avatarLobby").setActive(false);
-  if (selectedButton_ != nullptr) nameClicked(*selectedButton_);
 }
 
 // ---- Interface language ------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/Counters.hpp"
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "lists/CustomListStore.hpp"
@@ -534,7 +535,7 @@ void spellingTest::endChallenge() {
 
 void spellingTest::coinsWon(int amount, const std::string& animation) {
   playEffect("woosh");
-  login::coinsCounter += amount;
+  login::coinsCounter = addToCount(login::coinsCounter, amount);
   services().prefs->setInt(login::selectedChild + "coins", login::coinsCounter);
   setText("coins", std::to_string(login::coinsCounter));
   show("goldStar", true);

@@ -41,8 +41,9 @@ void ScreenFixture::startProcess() {
   hostedServices_.reset();  // joins its worker threads
   login::resetAppState();
   prefs_ = std::make_unique<SqlitePreferenceStore>(data_ / "preferences.sqlite", log_);
+  prefsInUse_ = otherPrefs_ ? otherPrefs_ : prefs_.get();
   localization_ = std::make_unique<Localization>(kAssets / "localization", log_);
-  startOnStoredLocale(*localization_, prefs_->getString("localeVal", "en_US"));
+  startOnStoredLocale(*localization_, prefsInUse_->getString("localeVal", "en_US"));
   voice_.reset();
   if (voiceKind_ == FixtureVoice::Synthesised)
     voice_ = std::make_unique<EspeakVoice>(mixer_, log_);
@@ -54,7 +55,7 @@ void ScreenFixture::startProcess() {
   services.log = &log_;
   services.clock = &clock_;
   services.random = &random_;
-  services.prefs = prefs_.get();
+  services.prefs = prefsInUse_;
   services.localization = localization_.get();
   services.voice = voice_.get();
   services.settings = &settings_;

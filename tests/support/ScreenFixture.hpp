@@ -67,8 +67,10 @@ class ScreenFixture {
   const std::string& sceneName() const { return engine_->sceneName(); }
 
   Engine& engine() { return *engine_; }
-  PreferenceStore& prefs() { return *prefs_; }
-  ArrayPrefs arrayPrefs() { return ArrayPrefs(*prefs_, log_); }
+  PreferenceStore& prefs() { return *prefsInUse_; }
+  ArrayPrefs arrayPrefs() { return ArrayPrefs(*prefsInUse_, log_); }
+  // Replaces the SQLite store from the next restart on (nullptr goes back to it).
+  void usePrefs(PreferenceStore* store) { otherPrefs_ = store; }
   Log& log() { return log_; }
   SettableClock& clock() { return clock_; }
   Random& random() { return random_; }
@@ -108,6 +110,8 @@ class ScreenFixture {
   HttpClient* http_ = &offline_;
   std::string deviceLocale_;
   std::unique_ptr<SqlitePreferenceStore> prefs_;
+  PreferenceStore* otherPrefs_ = nullptr;
+  PreferenceStore* prefsInUse_ = nullptr;
   std::unique_ptr<Localization> localization_;
   FixtureVoice voiceKind_;
   std::unique_ptr<DeviceVoice> voice_;
