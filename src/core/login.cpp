@@ -203,6 +203,20 @@ void login::start() {
   }
   // 8. The word assets, until a child has been picked in this process.
   if (!apphasbeeninitialised) loadWordAssets();
+  showStoreNotice();
+}
+
+// The parent learns on screen, not only in the log, when progress is not being saved or when a
+// damaged store was repaired.
+void login::showStoreNotice() {
+  GameObject* notice = scene().find("storeNotice");
+  if (notice == nullptr) return;
+  const StoreCondition condition = services().prefs->condition();
+  notice->setActive(condition != StoreCondition::Saving);
+  if (condition == StoreCondition::Saving) return;
+  if (Text* text = notice->get<Text>())
+    text->localize(
+        {"UI", condition == StoreCondition::NotSaving ? "datanotsaved" : "datarepaired"});
 }
 
 void login::update() {

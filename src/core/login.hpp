@@ -133,6 +133,7 @@ class login final : public Behaviour {
   void findPickerButtons();
   void hidePickerButtons();
   void clearChildFolder(const std::string& child) const;
+  void showStoreNotice();
   // Resets the deleted child's keys and moves the children after its slot up one.
   void forgetChild(const std::string& d, int chosenSlot);
   void savePresetLook(const std::string& c, ArrayPrefs& prefs, PreferenceStore& store);

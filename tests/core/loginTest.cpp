@@ -249,6 +249,31 @@ TEST(StartUp, TheNameFieldsShowTheirPlaceholderInTheDisplayLanguage) {
   }
 }
 
+// How the store fared with its file is told on the profile screen, in the display language.
+TEST_F(ProfileScreen, TellsTheParentWhenProgressIsNotSavedOrTheStoreWasRepaired) {
+  addChild("Maya", 1);
+  EXPECT_FALSE(screen.shown("storeNotice"));
+  const auto file = screen.dataFolder() / "preferences.sqlite";
+
+  // A folder where the write-ahead log goes: the file is kept, the child is still there.
+  screen.restart("login", [&] { std::filesystem::create_directory(file.string() + "-wal"); });
+  EXPECT_TRUE(screen.shown("storeNotice"));
+  EXPECT_EQ(screen.text("storeNotice"), screen.localization().text("UI", "datanotsaved"));
+  EXPECT_FALSE(screen.text("storeNotice").empty());
+
+  // A damaged file: moved aside, and the parent is told.
+  screen.restart("login", [&] {
+    std::filesystem::remove(file.string() + "-wal");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a database at all";
+  });
+  EXPECT_TRUE(screen.shown("storeNotice"));
+  EXPECT_EQ(screen.text("storeNotice"), screen.localization().text("UI", "datarepaired"));
+
+  screen.restart("login");
+  EXPECT_FALSE(screen.shown("storeNotice"));
+  EXPECT_TRUE(screen.errors().empty());
+}
+
 TEST(StartUp, AStoredLocaleTheAppDoesNotOfferBecomesUsEnglishBeforeTheVoice) {
   ScreenFixture screen;
   screen.prefs().setString("localeVal", "pt_BR");

@@ -36,10 +36,12 @@ ScreenFixture::~ScreenFixture() {
   login::resetAppState();
 }
 
-void ScreenFixture::startProcess() {
+void ScreenFixture::startProcess(const std::function<void()>& whileClosed) {
   engine_.reset();
   hostedServices_.reset();  // joins its worker threads
   login::resetAppState();
+  prefs_.reset();
+  if (whileClosed) whileClosed();
   prefs_ = std::make_unique<SqlitePreferenceStore>(data_ / "preferences.sqlite", log_);
   prefsInUse_ = otherPrefs_ ? otherPrefs_ : prefs_.get();
   localization_ = std::make_unique<Localization>(kAssets / "localization", log_);
@@ -78,8 +80,8 @@ void ScreenFixture::load(const std::string& scene) {
   frames(1);
 }
 
-void ScreenFixture::restart(const std::string& scene) {
-  startProcess();
+void ScreenFixture::restart(const std::string& scene, const std::function<void()>& whileClosed) {
+  startProcess(whileClosed);
   load(scene);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,7 +45,8 @@ class ScreenFixture {
   // Loads a scene and runs one frame, so its behaviours have started.
   void load(const std::string& scene);
   // A new process on the same data folder: fresh app state, fresh engine, the same store file.
-  void restart(const std::string& scene);
+  // `whileClosed` runs between the old process's end and the new one's start (to spoil the files).
+  void restart(const std::string& scene, const std::function<void()>& whileClosed = {});
 
   void frames(int count = 1);
   void seconds(double duration);
@@ -91,7 +93,7 @@ class ScreenFixture {
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
  private:
-  void startProcess();
+  void startProcess(const std::function<void()>& whileClosed = {});
   Vec2 centreOf(std::string_view name);
   void step(std::vector<InputEvent> input = {});
 
