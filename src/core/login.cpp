@@ -109,10 +109,10 @@ void login::resetAppState() {
 
 void login::getUserDefaults(PreferenceStore& store, Log& log) {
   const ArrayPrefs prefs(store, log);
-  name1 = store.getString("name1", "name1");
-  name2 = store.getString("name2", "name2");
-  name3 = store.getString("name3", "name3");
-  name4 = store.getString("name4", "name4");
+  name1 = childNameAsRead(store.getString("name1", "name1"));
+  name2 = childNameAsRead(store.getString("name2", "name2"));
+  name3 = childNameAsRead(store.getString("name3", "name3"));
+  name4 = childNameAsRead(store.getString("name4", "name4"));
   localeVal = store.getString("localeVal", "en_US");
   languageSet = store.getString("languageSet", "English");
   firstOpen = prefs.getBool("firstOpen", true);

@@ -249,6 +249,18 @@ TEST(StartUp, TheNameFieldsShowTheirPlaceholderInTheDisplayLanguage) {
   }
 }
 
+// A slot holding far more than any name the app writes is read back at the longest name it does
+// write, so the profile screen is laid out at once.
+TEST_F(ProfileScreen, AHugeStoredNameIsReadBackAtTheLongestNameLength) {
+  screen.prefs().setString("name1", std::string(100000, 'x'));
+  screen.prefs().setString("name2", "\xC3\xA9" + std::string(20, 'y'));
+  screen.restart("login");
+  EXPECT_EQ(screen.text("name1Button"), std::string(14, 'x'));
+  EXPECT_EQ(screen.text("name2Button"), "\xC3\xA9" + std::string(13, 'y'));
+  EXPECT_EQ(login::names.size(), 2u);
+  EXPECT_TRUE(screen.errors().empty());
+}
+
 // How the store fared with its file is told on the profile screen, in the display language.
 TEST_F(ProfileScreen, TellsTheParentWhenProgressIsNotSavedOrTheStoreWasRepaired) {
   addChild("Maya", 1);
