@@ -659,12 +659,15 @@ void login::switchLanguage(const Locale& row) {
   PreferenceStore& store = *services().prefs;
   object("readytolearn").setActive(row.languageWord == "English");
   languageSet = row.languageWord;
-  store.setString("languageSet", languageSet);
-  store.setString("currentVoice", "notsetyet");
+  localeVal = row.id;
+  // The language, its locale and the voice reset go together.
+  store.transaction([&] {
+    store.setString("languageSet", languageSet);
+    store.setString("currentVoice", "notsetyet");
+    store.setString("localeVal", localeVal);
+  });
   services().localization->selectLocale(row.id, row.displayName);
   showFlag(row);
-  localeVal = row.id;
-  store.setString("localeVal", localeVal);
   services().voice->initialise(row.voiceTag);
   closeFlagPanel();
   GameObject& confirmation = object("languageConfirm");

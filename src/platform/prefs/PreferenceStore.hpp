@@ -39,6 +39,8 @@ class PreferenceStore {
   // false in that case; reads then give what they gave before. A transaction begun inside
   // another joins it.
   bool transaction(const std::function<void()>& steps);
+  // The same, for steps that can refuse part-way: they commit only when they return true.
+  bool transactionIf(const std::function<bool()>& steps);
 
  protected:
   virtual void beginTransaction() = 0;
@@ -47,6 +49,7 @@ class PreferenceStore {
 
  private:
   int depth_ = 0;
+  bool refused_ = false;
 };
 
 }  // namespace quillby

@@ -124,6 +124,27 @@ TEST_P(PreferenceStoreContract, ATransactionCutShortLeavesEverythingAsItWas) {
   EXPECT_EQ(store->getInt("coins"), 11);
 }
 
+TEST_P(PreferenceStoreContract, StepsThatRefuseRollTheWholeTransactionBack) {
+  store->setInt("coins", 10);
+  EXPECT_FALSE(store->transactionIf([&] {
+    store->setInt("coins", 60);
+    return false;
+  }));
+  EXPECT_EQ(store->getInt("coins"), 10);
+  // An inner refusal undoes the outer transaction's sets too.
+  EXPECT_FALSE(store->transaction([&] {
+    store->setString("name", "Maya");
+    EXPECT_FALSE(store->transactionIf([&] {
+      store->setInt("coins", 70);
+      return false;
+    }));
+  }));
+  EXPECT_EQ(store->getInt("coins"), 10);
+  EXPECT_FALSE(store->hasKey("name"));
+  EXPECT_TRUE(store->transactionIf([&] { return store->setInt("coins", 80); }));
+  EXPECT_EQ(store->getInt("coins"), 80);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferenceStoreContract,
     testing::Values(StoreMaker{"Memory",
