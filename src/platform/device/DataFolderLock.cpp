@@ -12,7 +12,13 @@ namespace quillby {
 std::optional<DataFolderLock> DataFolderLock::take(const std::filesystem::path& folder,
                                                    std::string& problem) {
   const std::filesystem::path file = folder / kFileName;
-  const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (descriptor < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+    // A folder this process cannot write: the lock file is taken read-only if it is there, and
+    // if it is not, no copy of the app can have taken it, nor write anything here.
+    descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0 && errno == ENOENT) return DataFolderLock(-1);
+  }
   if (descriptor < 0) {
     problem = "the lock file " + file.string() + " cannot be opened: " + std::strerror(errno);
     return std::nullopt;
