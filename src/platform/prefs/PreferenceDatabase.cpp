@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+#include "platform/text/UriEscape.hpp"
+
 namespace quillby {
 namespace {
 
@@ -184,6 +186,18 @@ int readRows(sqlite3* connection, PreferenceMap& rows) {
   return code;
 }
 
+int readRowsOf(const std::string& name, int flags, PreferenceMap& rows, std::string& error) {
+  sqlite3* connection = nullptr;
+  int code = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
+  if (code == SQLITE_OK) {
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    code = readRows(connection, rows);
+  }
+  if (code != SQLITE_OK) error = describe(connection, code);
+  sqlite3_close_v2(connection);
+  return code;
+}
+
 }  // namespace
 
 PreferenceDatabase::Opened PreferenceDatabase::open(const std::filesystem::path& file) {
@@ -278,15 +292,14 @@ void PreferenceDatabase::rollback() {
 PreferenceMap PreferenceDatabase::readWhatRemains(const std::filesystem::path& file,
                                                   std::string& error) {
   PreferenceMap rows;
-  sqlite3* connection = nullptr;
-  const std::string name = std::filesystem::absolute(file).string();
-  int code = sqlite3_open_v2(name.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
-  if (code == SQLITE_OK) {
-    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-    code = readRows(connection, rows);
-  }
-  if (code != SQLITE_OK) error = describe(connection, code);
-  sqlite3_close_v2(connection);
+  const std::string path = std::filesystem::absolute(file).string();
+  int code = readRowsOf(path, SQLITE_OPEN_READONLY, rows, error);
+  // When even reading needs what is broken (a folder where the write-ahead log goes, say), the
+  // main file alone is read as it stands on disk. The data-folder lock keeps other copies of the
+  // app from writing it meanwhile.
+  if (code != SQLITE_OK && rows.empty())
+    readRowsOf("file:" + escapeUriComponent(path) + "?immutable=1",
+               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, rows, error);
   return rows;
 }
 

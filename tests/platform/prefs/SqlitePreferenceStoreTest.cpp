@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      [](const std::filesystem::path& file) {
                                        std::filesystem::create_directory(file.string() + "-wal");
                                      },
-                                     false},
+                                     true},  // the main file alone is still read
                     UnusableFileCase{
                         "DatabaseOfAnotherShape",
                         [](const std::filesystem::path& file) {
