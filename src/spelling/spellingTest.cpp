@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/Counters.hpp"
+#include "core/OutwardLinks.hpp"
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "lists/CustomListStore.hpp"
@@ -661,8 +662,7 @@ void spellingTest::closeFinisAlert() {
 }
 
 void spellingTest::goToLink() {
-  const std::string address = services().settings->get("finishedLevelArticleUrl");
-  if (!address.empty()) services().device->openUrl(address);
+  services().device->openUrl(OutwardLinks(*services().settings).articlePage());
 }
 
 void spellingTest::keyboardInfo() {
