@@ -22,6 +22,7 @@
 #include "platform/desktop/SdlMicrophone.hpp"
 #include "platform/desktop/SdlPictureCodec.hpp"
 #include "platform/device/Analytics.hpp"
+#include "platform/device/DataFolderLock.hpp"
 #include "platform/device/DesktopDeviceActions.hpp"
 #include "platform/device/HostedServices.hpp"
 #include "platform/device/Permissions.hpp"
@@ -44,6 +45,7 @@ namespace quillby {
 namespace {
 
 constexpr double kScriptedFrameSeconds = 1.0 / 60.0;
+constexpr int kAlreadyOpenStatus = 4;
 
 struct Options {
   std::optional<std::filesystem::path> script;
@@ -108,6 +110,13 @@ std::optional<Options> parseOptions(int argc, char** argv) {
   return options;
 }
 
+void emptyFolderButTheLock(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    if (entry.path().filename() != DataFolderLock::kFileName)
+      std::filesystem::remove_all(entry.path(), error);
+}
+
 std::filesystem::path assetFolder() {
   if (const char* set = std::getenv("QUILLBY_ASSET_DIR")) return set;
   return QUILLBY_ASSET_DIR;
@@ -142,12 +151,19 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
 
   const auto dataFolder = dataFolderOf(options);
   std::error_code error;
-  if (options.freshData) std::filesystem::remove_all(dataFolder, error);
   std::filesystem::create_directories(dataFolder, error);
   if (error) {
     log.error("the data folder " + dataFolder.string() + " cannot be created: " + error.message());
     return 1;
   }
+  // One copy of the app per data folder, held before anything in it is read or emptied.
+  std::string lockProblem;
+  const auto folderLock = DataFolderLock::take(dataFolder, lockProblem);
+  if (!folderLock) {
+    log.error("quillby does not start: " + lockProblem);
+    return kAlreadyOpenStatus;
+  }
+  if (options.freshData) emptyFolderButTheLock(dataFolder);
 
   // Scripted runs get a clock they can set; it starts at --now, or at the real time.
   std::unique_ptr<Clock> clock;

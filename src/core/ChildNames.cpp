@@ -22,7 +22,11 @@ bool isSafeChildName(std::string_view name) {
 
 bool hasChildNameLength(std::string_view name) {
   const std::size_t units = utf16Length(name);
-  return units >= 3 && units <= 14;
+  return units >= kShortestChildName && units <= kLongestChildName;
+}
+
+std::string childNameAsRead(std::string_view stored) {
+  return utf16Slice(stored, 0, kLongestChildName);
 }
 
 }  // namespace quillby

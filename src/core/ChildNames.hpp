@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace quillby {
@@ -9,7 +11,14 @@ namespace quillby {
 // a name spelled like a profile slot key ("name2"), which the slots would read back as empty.
 bool isSafeChildName(std::string_view name);
 
+inline constexpr std::size_t kShortestChildName = 3;  // UTF-16 units
+inline constexpr std::size_t kLongestChildName = 14;
+
 // The length rule of the profile screen: 3 to 14 UTF-16 units, nothing trimmed.
 bool hasChildNameLength(std::string_view name);
+
+// A profile slot as read back: never longer than a name the app writes, whatever the store holds
+// (a name of many thousands of characters would take seconds to lay out).
+std::string childNameAsRead(std::string_view stored);
 
 }  // namespace quillby

@@ -23,12 +23,16 @@ std::string OutwardLinks::shareLink(std::string_view localeId) const {
 }
 
 std::string OutwardLinks::feedbackMail(std::string_view subject) const {
-  return "mailto:" + get("supportMail", "hello@quillby.app") +
+  return "mailto:" + escapeMailAddress(get("supportMail", "hello@quillby.app")) +
          "?subject=" + escapeUriComponent(subject);
 }
 
 std::string OutwardLinks::appStorePage() const {
   return get("appStorePage", "https://quillby.app/rate");
+}
+
+std::string OutwardLinks::articlePage() const {
+  return get("articlePage", "https://quillby.app/learn");
 }
 
 std::string OutwardLinks::skerrowStorePage() const {

@@ -9,18 +9,24 @@ class DeviceActions;
 class Log;
 class Settings;
 
-// The maker's addresses that the hub and the start screen open for parents: the app's share
-// link, the support mail, the store pages and the privacy and terms pages. Each is a setting
-// (settings.json or QUILLBY_<NAME>), with the app's own pages as defaults.
+// The maker's addresses that the hub, the start screen and the list action screen open for
+// parents: the app's share link, the support mail, the store pages, the article page and the
+// privacy and terms pages. Each is a setting (settings.json or QUILLBY_<NAME>): "shareLink",
+// "shareLinkSwedish", "supportMail", "appStorePage", "skerrowStorePage", "lumbrixStorePage",
+// "articlePage", "privacyPage" (and "privacyPageSwedish", "...Spanish", "...French",
+// "...German"), "termsPage" (and "termsPageSwedish"), with the app's own pages as defaults.
+// This is the one place that reads them.
 class OutwardLinks final {
  public:
   explicit OutwardLinks(const Settings& settings) : settings_(settings) {}
 
   // The link put in the share message: Swedish users get the Swedish page.
   std::string shareLink(std::string_view localeId) const;
-  // "mailto:<support address>?subject=<subject escaped for a URI>".
+  // "mailto:<support address>?subject=<subject>", the address and the subject escaped for a URI.
   std::string feedbackMail(std::string_view subject) const;
   std::string appStorePage() const;
+  // The article for parents on the maker's site, offered when a child finishes a level.
+  std::string articlePage() const;
   std::string skerrowStorePage() const;
   std::string lumbrixStorePage() const;
   // The privacy page in the language of `localeId` (Swedish, Spanish, French, German), else the

@@ -207,10 +207,14 @@ void avatarButton::goBack() {
     showCoinsNotice("UI", "change your avatar");
     return;
   }
-  // The look is written whole before the coins are taken and before the store closes.
-  saveLook();
+  // The look and its price land together, before the store closes.
+  PreferenceStore& store = *services().prefs;
+  const bool bought = store.transaction([&] {
+    saveLook();
+    store.setInt(login::selectedChild + "coins", login::coinsCounter - kLookCost);
+  });
+  if (!bought) return;
   login::coinsCounter -= kLookCost;
-  services().prefs->setInt(login::selectedChild + "coins", login::coinsCounter);
   scene().loadScene(login::previousScene.empty() ? "choice" : login::previousScene);
 }
 

@@ -1,5 +1,6 @@
 #include "core/choice.hpp"
 
+#include "core/Counters.hpp"
 #include "core/DailyStreak.hpp"
 #include "core/OutwardLinks.hpp"
 #include "core/login.hpp"
@@ -153,23 +154,31 @@ void choice::checkStreak() {
   const TimePoint now = services().clock->now();
   const int day = utcDayOfYear(now);
   login::dayOfYear = day;
-  if (continuesStreak(login::lastOpenedApp, day)) {
+  const bool continued = continuesStreak(login::lastOpenedApp, day);
+  // The coins are the child's from now on: the purse they end on is saved before the count-up,
+  // so closing the app while it runs loses none of them. It is saved with the streak and the
+  // days of the check as one, so a check cut short neither pays twice nor loses the coins.
+  const int purse = continued ? addToCount(login::coinsCounter, kStreakCoins) : login::coinsCounter;
+  const int streak = continued ? addToCount(consecutiveDays, 1) : 0;
+  const bool saved = store.transaction([&] {
+    if (continued) store.setInt(childKey("coins"), purse);
+    store.setInt(childKey("consecutiveDays"), streak);
+    store.setInt(childKey("lastOpenedApp"), day);
+    store.setInt(childKey("lastChecked"), day);
+  });
+  if (!saved) {
+    services().log->error("The daily streak of " + login::selectedChild +
+                          " could not be saved; it is checked again on the next visit");
+    return;
+  }
+  consecutiveDays = streak;
+  login::lastOpenedApp = day;
+  lastChecked_ = day;
+  if (continued) {
     gettingStreakCoins_ = true;
     coinCounter_ = kStreakCoins;
-    // The coins are the child's from now on: the purse they end on is saved before the
-    // count-up, so closing the app while it runs loses none of them.
-    streakPurse_ = login::coinsCounter + kStreakCoins;
-    store.setInt(childKey("coins"), streakPurse_);
-    ++consecutiveDays;
-    store.setInt(childKey("consecutiveDays"), consecutiveDays);
-  } else {
-    consecutiveDays = 0;
-    store.setInt(childKey("consecutiveDays"), consecutiveDays);
+    streakPurse_ = purse;
   }
-  login::lastOpenedApp = day;
-  store.setInt(childKey("lastOpenedApp"), day);
-  lastChecked_ = day;
-  store.setInt(childKey("lastChecked"), day);
 }
 
 void choice::countUpStep() {
@@ -180,7 +189,7 @@ void choice::countUpStep() {
       .setText(text.text("Scripts", "consecutiveDays") + " " + std::to_string(consecutiveDays) +
                " " + text.text("Scripts", consecutiveDays == 1 ? "day" : "days"));
   --coinCounter_;
-  ++login::coinsCounter;
+  login::coinsCounter = addToCount(login::coinsCounter, 1);
   showPurse();
   component<Text>("returningCoinsText").setText(std::to_string(login::coinsCounter));
   if (coinCounter_ > 0) return;

@@ -109,10 +109,10 @@ void login::resetAppState() {
 
 void login::getUserDefaults(PreferenceStore& store, Log& log) {
   const ArrayPrefs prefs(store, log);
-  name1 = store.getString("name1", "name1");
-  name2 = store.getString("name2", "name2");
-  name3 = store.getString("name3", "name3");
-  name4 = store.getString("name4", "name4");
+  name1 = childNameAsRead(store.getString("name1", "name1"));
+  name2 = childNameAsRead(store.getString("name2", "name2"));
+  name3 = childNameAsRead(store.getString("name3", "name3"));
+  name4 = childNameAsRead(store.getString("name4", "name4"));
   localeVal = store.getString("localeVal", "en_US");
   languageSet = store.getString("languageSet", "English");
   firstOpen = prefs.getBool("firstOpen", true);
@@ -203,6 +203,20 @@ void login::start() {
   }
   // 8. The word assets, until a child has been picked in this process.
   if (!apphasbeeninitialised) loadWordAssets();
+  showStoreNotice();
+}
+
+// The parent learns on screen, not only in the log, when progress is not being saved or when a
+// damaged store was repaired.
+void login::showStoreNotice() {
+  GameObject* notice = scene().find("storeNotice");
+  if (notice == nullptr) return;
+  const StoreCondition condition = services().prefs->condition();
+  notice->setActive(condition != StoreCondition::Saving);
+  if (condition == StoreCondition::Saving) return;
+  if (Text* text = notice->get<Text>())
+    text->localize(
+        {"UI", condition == StoreCondition::NotSaving ? "datanotsaved" : "datarepaired"});
 }
 
 void login::update() {
@@ -451,13 +465,23 @@ void login::deleteUser(GameObject& pickerButton) {
     return;
   }
   const std::string d = slotName(chosenSlot);
-  ArrayPrefs prefs = arrayPrefs();
   PreferenceStore& store = *services().prefs;
   names.clear();
   nameToDelete = d;
   object("uniquenamealert").setActive(false);
   object("addUserButton").setActive(true);
   clearChildFolder(d);
+  // The resets and the slot moves land as one: a deletion cut short leaves no half-moved slots.
+  const bool deleted = store.transaction([&] { forgetChild(d, chosenSlot); });
+  if (!deleted) services().log->error("The deletion of " + d + " could not be saved");
+  object("deletealert").setActive(false);
+  chosenPickerButton_ = nullptr;
+  setupNames();
+}
+
+void login::forgetChild(const std::string& d, int chosenSlot) {
+  ArrayPrefs prefs = arrayPrefs();
+  PreferenceStore& store = *services().prefs;
   const std::vector<std::string> none;
   for (const char* level :
        {"Preschool", "Grade1", "Grade2", "Grade3", "Grade4", "Grade5", "Grade6"})
@@ -495,11 +519,8 @@ void login::deleteUser(GameObject& pickerButton) {
   }
   for (int slot = firstEmpty + 1; firstEmpty > 0 && slot <= 4; ++slot)
     slotInput(slot).setActive(false);
-  object("deletealert").setActive(false);
   store.setInt(d + "defaultAvatarNumber", kNoCharacter);
   store.setInt(d + "petsCounter", kNoCharacter);
-  chosenPickerButton_ = nullptr;
-  setupNames();
 }
 
 // ---- Avatar lobby ------------------------------------------------------------------------------
@@ -576,7 +597,6 @@ void login::selectAvatar(GameObject& character) {
   const std::string& c = selectedChild;
   PreferenceStore& store = *services().prefs;
   defaultAvatarNumber = preset;
-  store.setInt(c + "defaultAvatarNumber", preset);
   const PresetLook& look = kPresets[static_cast<std::size_t>(preset)];
   currentHatIndex = currentHatMaterial = currentGlassesMaterial = 0;
   hatOn = glassesOn = false;
@@ -595,6 +615,13 @@ void login::selectAvatar(GameObject& character) {
   currentLegsMaterial = look.legsMaterial;
 
   ArrayPrefs prefs = arrayPrefs();
+  store.transaction([&] { savePresetLook(c, prefs, store); });
+  object("avatarLobby").setActive(false);
+  if (selectedButton_ != nullptr) nameClicked(*selectedButton_);
+}
+
+void login::savePresetLook(const std::string& c, ArrayPrefs& prefs, PreferenceStore& store) {
+  store.setInt(c + "defaultAvatarNumber", defaultAvatarNumber);
   prefs.setBool(c + "glassesOn", glassesOn);
   prefs.setBool(c + "hatOn", hatOn);
   const std::pair<const char*, int> saved[] = {{"currentHatMaterial", currentHatMaterial},
@@ -615,8 +642,6 @@ void login::selectAvatar(GameObject& character) {
                                                {"currentTshirtMaterial", currentTshirtMaterial},
                                                {"currentSkin", currentSkin}};
   for (const auto& [key, value] : saved) store.setInt(c + key, value);
-  object("avatarLobby").setActive(false);
-  if (selectedButton_ != nullptr) nameClicked(*selectedButton_);
 }
 
 // ---- Interface language ------------------------------------------------------------------------
@@ -634,12 +659,15 @@ void login::switchLanguage(const Locale& row) {
   PreferenceStore& store = *services().prefs;
   object("readytolearn").setActive(row.languageWord == "English");
   languageSet = row.languageWord;
-  store.setString("languageSet", languageSet);
-  store.setString("currentVoice", "notsetyet");
+  localeVal = row.id;
+  // The language, its locale and the voice reset go together.
+  store.transaction([&] {
+    store.setString("languageSet", languageSet);
+    store.setString("currentVoice", "notsetyet");
+    store.setString("localeVal", localeVal);
+  });
   services().localization->selectLocale(row.id, row.displayName);
   showFlag(row);
-  localeVal = row.id;
-  store.setString("localeVal", localeVal);
   services().voice->initialise(row.voiceTag);
   closeFlagPanel();
   GameObject& confirmation = object("languageConfirm");

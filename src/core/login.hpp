@@ -133,6 +133,10 @@ class login final : public Behaviour {
   void findPickerButtons();
   void hidePickerButtons();
   void clearChildFolder(const std::string& child) const;
+  void showStoreNotice();
+  // Resets the deleted child's keys and moves the children after its slot up one.
+  void forgetChild(const std::string& d, int chosenSlot);
+  void savePresetLook(const std::string& c, ArrayPrefs& prefs, PreferenceStore& store);
   void rewriteBestGameTimes(const std::string& child);
 
   std::shared_ptr<std::atomic<bool>> messagingReady_ = std::make_shared<std::atomic<bool>>(false);

@@ -53,11 +53,15 @@ void PetStore::pickMe() {
     return;
   }
   const std::string& c = login::selectedChild;
+  PreferenceStore& store = *services().prefs;
+  // The pet and its price land together: never a pet for nothing, nor coins paid for no pet.
+  const bool bought = store.transaction([&] {
+    store.setInt(c + "petsCounter", counter);
+    store.setInt(c + "coins", login::coinsCounter - kPetCost);
+  });
+  if (!bought) return;
   login::petsCounter = counter;
   login::coinsCounter -= kPetCost;
-  // The pet is written first: should the coins write fail, the child has not paid for nothing.
-  services().prefs->setInt(c + "petsCounter", login::petsCounter);
-  services().prefs->setInt(c + "coins", login::coinsCounter);
   scene().loadScene(login::previousScene.empty() ? "choice" : login::previousScene);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Counters.hpp"
 #include "core/DailyStreak.hpp"
 #include "core/choice.hpp"
 #include "platform/engine/Clock.hpp"
@@ -25,7 +26,11 @@ void populate::start() {
   }
   const TimePoint now = services().clock->now();
   day_ = utcDayOfYear(now);
-  const auto dates = streakDates(now, choice::consecutiveDays + 1);
+  // A streak never runs past a year (1 January starts a new one); a stored count beyond that
+  // still shows a year of dates, not millions.
+  constexpr int kMostCells = 367;
+  const int cells = std::clamp(addToCount(choice::consecutiveDays, 1), 0, kMostCells);
+  const auto dates = streakDates(now, cells);
   for (std::size_t index = 0; index < dates.size(); ++index) {
     GameObject& copy = scene().instantiate(*cell, gameObject());
     placeCell(copy, index);

@@ -131,25 +131,27 @@ CustomListStore::Result CustomListStore::createList(const std::string& child,
   if (std::find(names.begin(), names.end(), list) != names.end()) return Result::NameTaken;
   std::vector<std::string> record{list};
   record.insert(record.end(), words.begin(), words.end());
-  // The record is saved first: a record too long to store leaves no name without its words.
-  if (!saveRecord(child, record)) return Result::Refused;
   names.push_back(list);
-  if (!saveListNames(child, names)) return Result::Refused;
-  if (origin != Origin::Typed) saveCorrectWords(child, list, {});
-  if (origin == Origin::Sample) {
+  // The record, the name and the marks land together or not at all.
+  const bool saved = store_.transactionIf([&] {
+    if (!saveRecord(child, record) || !saveListNames(child, names)) return false;
+    if (origin != Origin::Typed && !saveCorrectWords(child, list, {})) return false;
+    if (origin != Origin::Sample) return true;
     std::vector<std::string> marks = sampleListNames(child);
     marks.push_back(list);
-    saveSampleListNames(child, marks);
-  }
-  return Result::Done;
+    return saveSampleListNames(child, marks);
+  });
+  return saved ? Result::Done : Result::Refused;
 }
 
 bool CustomListStore::replaceWords(const std::string& child, const std::string& list,
                                    std::span<const std::string> words, Progress progress) {
   std::vector<std::string> record{list};
   record.insert(record.end(), words.begin(), words.end());
-  if (!saveRecord(child, record)) return false;
-  return progress == Progress::Keep || saveCorrectWords(child, list, {});
+  return store_.transactionIf([&] {
+    return saveRecord(child, record) &&
+           (progress == Progress::Keep || saveCorrectWords(child, list, {}));
+  });
 }
 
 bool CustomListStore::deleteList(const std::string& child, const std::string& list, Marks marks) {
@@ -159,10 +161,12 @@ bool CustomListStore::deleteList(const std::string& child, const std::string& li
   if (marks == Marks::Remove) std::erase(samples, list);
   // The remaining names were accepted when they were stored; they are written back as they are.
   ArrayPrefs prefs(store_, log_);
-  const bool saved = prefs.setStringArray(child + std::string(kNames), names) &&
-                     prefs.setStringArray(child + std::string(kSampleNames), samples);
   const std::vector<std::string> none;
-  return prefs.setStringArray(child + list + std::string(kProgress), none) && saved;
+  return store_.transactionIf([&] {
+    return prefs.setStringArray(child + std::string(kNames), names) &&
+           prefs.setStringArray(child + std::string(kSampleNames), samples) &&
+           prefs.setStringArray(child + list + std::string(kProgress), none);
+  });
 }
 
 CustomListStore::Result CustomListStore::copyList(const std::string& fromChild,
@@ -173,8 +177,10 @@ CustomListStore::Result CustomListStore::copyList(const std::string& fromChild,
   std::vector<std::string> names = listNames(toChild);
   if (std::find(names.begin(), names.end(), list) != names.end()) return Result::NameTaken;
   names.push_back(list);
-  if (!saveListNames(toChild, names)) return Result::Refused;
-  if (!copied.empty() && !saveRecord(toChild, copied)) return Result::Refused;
+  const bool saved = store_.transactionIf([&] {
+    return saveListNames(toChild, names) && (copied.empty() || saveRecord(toChild, copied));
+  });
+  if (!saved) return Result::Refused;
   for (const std::string& word : wordsOf(copied)) {
     copyRecording(wordRecordingPath(fromChild, list, word), wordRecordingPath(toChild, list, word));
     copyRecording(sentenceRecordingPath(fromChild, list, word),

@@ -8,6 +8,9 @@ namespace quillby {
 // truncated toward zero, so that 106 of 200 gives 52 (0.53f * 100 is just below 53), as the
 // stored progress has always been shown.
 
+// Both shares stop at 1: a stored progress array longer than its list (a list that lost words,
+// a store written by other means) shows as finished, never over 100 %.
+
 // Correct words over a fixed word count; a count below 1 gives 0.
 float progressFraction(std::size_t correctWords, int wordCount);
 // Correct words over a custom list's record length minus one (element 0 is the name); no correct

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/OutwardLinks.hpp"
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "lists/ProvidedLevels.hpp"
@@ -15,7 +16,6 @@
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/prefs/PreferenceStore.hpp"
-#include "platform/text/UriEscape.hpp"
 #include "spelling/gameSelected.hpp"
 
 namespace quillby {
@@ -24,13 +24,6 @@ namespace {
 constexpr int kPetCount = 10;
 constexpr int kPlainTest = 10;
 constexpr int kPresetCharacters = 6;
-
-// Addresses of the maker's pages; they are settings, not part of the code.
-constexpr const char* kArticleSetting = "articleUrl";
-constexpr const char* kPrivacySetting = "privacyUrl";
-constexpr const char* kTermsSetting = "termsUrl";
-constexpr const char* kSupportSetting = "supportAddress";
-constexpr const char* kStoreSetting = "storeUrl";
 
 }  // namespace
 
@@ -153,37 +146,26 @@ void testOrPractice::closeWordsFromOurUsers() {
   object("wordsFromOurUsers").setActive(false);
 }
 
-void testOrPractice::openSettingAddress(const char* setting) {
-  const std::string address = services().settings->get(setting);
-  if (address.empty()) {
-    services().log->info(std::string("No address is set for ") + setting);
-    return;
-  }
-  services().device->openUrl(address);
+OutwardLinks testOrPractice::links() const {
+  return OutwardLinks(*services().settings);
 }
 
 void testOrPractice::goToLink() {
-  openSettingAddress(kArticleSetting);
+  services().device->openUrl(links().articlePage());
 }
 void testOrPractice::gotToPrivacy() {
-  openSettingAddress(kPrivacySetting);
+  services().device->openUrl(links().privacyPage());
 }
 void testOrPractice::gotToEULA() {
-  openSettingAddress(kTermsSetting);
+  services().device->openUrl(links().termsPage());
 }
 void testOrPractice::rateAppClicked() {
-  openSettingAddress(kStoreSetting);
+  services().device->openUrl(links().appStorePage());
 }
 
 void testOrPractice::sendFeedback() {
-  const std::string address = services().settings->get(kSupportSetting);
-  if (address.empty()) {
-    services().log->info(std::string("No address is set for ") + kSupportSetting);
-    return;
-  }
   const std::string subject = services().localization->text("Scripts", "Spelling Android Feedback");
-  // The address is a setting the maker gives; only the translated subject needs escaping.
-  services().device->openUrl("mailto:" + address + "?subject=" + escapeUriComponent(subject));
+  services().device->openUrl(links().feedbackMail(subject));
 }
 
 }  // namespace quillby

@@ -7,6 +7,8 @@ namespace quillby {
 // The list action screen: after a list has been chosen, the test, the spelling games or the way
 // back. The current list is already in the app state; this screen only sets the activity and
 // opens the next screen. It shows the child's avatar, pet, name and coins.
+class OutwardLinks;
+
 class testOrPractice final : public Behaviour {
  public:
   testOrPractice();
@@ -31,7 +33,7 @@ class testOrPractice final : public Behaviour {
  private:
   void showPet();
   void showFinishedAlert();
-  void openSettingAddress(const char* setting);
+  OutwardLinks links() const;
 };
 
 }  // namespace quillby

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Counters.hpp"
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "maths/MathsQuestions.hpp"
@@ -244,7 +245,7 @@ void tablesTester::endRun() {
 }
 
 void tablesTester::payCoins(int coins) {
-  login::coinsCounter += coins;
+  login::coinsCounter = addToCount(login::coinsCounter, coins);
   services().prefs->setInt(login::selectedChild + "coins", login::coinsCounter);
   setText("coins", std::to_string(login::coinsCounter));
 }
@@ -261,13 +262,17 @@ void tablesTester::updateBestTestTime() {
   if (stored != 0 && seconds >= stored) return;
   const bool first = stored == 0;
   stored = seconds;
-  payCoins(kBestTimeCoins);
+  // The best time and the coins it pays land together.
+  PreferenceStore& store = *services().prefs;
+  store.transaction([&] {
+    payCoins(kBestTimeCoins);
+    ArrayPrefs(store, *services().log)
+        .setIntArray(login::selectedChild + "bestTimes" + tablesMenu::tablesTypeSelected, best);
+  });
   show("correctAnswer", false);
   show("bestTimeAlert", true);
   setText("bestTimeAlertText", scripts(first ? "current best time" : "new best time"));
   setText("timeText", std::to_string(seconds));
-  ArrayPrefs(*services().prefs, *services().log)
-      .setIntArray(login::selectedChild + "bestTimes" + tablesMenu::tablesTypeSelected, best);
   postTablesResult();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/Counters.hpp"
+#include "core/OutwardLinks.hpp"
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "lists/CustomListStore.hpp"
@@ -534,7 +536,7 @@ void spellingTest::endChallenge() {
 
 void spellingTest::coinsWon(int amount, const std::string& animation) {
   playEffect("woosh");
-  login::coinsCounter += amount;
+  login::coinsCounter = addToCount(login::coinsCounter, amount);
   services().prefs->setInt(login::selectedChild + "coins", login::coinsCounter);
   setText("coins", std::to_string(login::coinsCounter));
   show("goldStar", true);
@@ -660,8 +662,7 @@ void spellingTest::closeFinisAlert() {
 }
 
 void spellingTest::goToLink() {
-  const std::string address = services().settings->get("finishedLevelArticleUrl");
-  if (!address.empty()) services().device->openUrl(address);
+  services().device->openUrl(OutwardLinks(*services().settings).articlePage());
 }
 
 void spellingTest::keyboardInfo() {

@@ -99,6 +99,7 @@ class spellingTest final : public Behaviour {
   void VoiceSelectedDropdownOnChangedHandler(int position);
   void selectVoiceLanguage(std::string_view handler);
   void changeVoice();
+  void saveVoice();
   void TestTheVoice();
   void exitVoice();
   void setSynthVoice();

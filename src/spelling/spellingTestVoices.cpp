@@ -240,13 +240,21 @@ void spellingTest::selectVoiceLanguage(std::string_view handler) {
   if (chosen == nullptr) return;
   keepVoiceKeysUntilAnswered();
   currentLanguage = std::string(chosen->tag);
-  services().prefs->setString("currentLanguage", currentLanguage);
   languagePosition_ = voiceLanguagePosition(chosen->code).value_or(*voiceLanguagePosition("en_US"));
-  services().prefs->setInt("languageCode", languagePosition_);
   currentvoicestring = std::string(chosen->defaultVoice);
-  services().prefs->setString("currentVoice", currentvoicestring);
+  saveVoice();
   showVoiceOption();
   GetVoicesButtonOnClickHandler();
+}
+
+// The voice, its language and the language's list position go together.
+void spellingTest::saveVoice() {
+  PreferenceStore& store = *services().prefs;
+  store.transaction([&] {
+    store.setString("currentVoice", currentvoicestring);
+    store.setString("currentLanguage", currentLanguage);
+    store.setInt("languageCode", languagePosition_);
+  });
 }
 
 void spellingTest::changeVoice() {
@@ -293,9 +301,7 @@ void spellingTest::TestTheVoice() {
 void spellingTest::exitVoice() {
   if (online()) {
     keepVoiceKeysUntilAnswered();
-    services().prefs->setString("currentVoice", currentvoicestring);
-    services().prefs->setString("currentLanguage", currentLanguage);
-    services().prefs->setInt("languageCode", languagePosition_);
+    saveVoice();
     playCharacter("TK_idle3");
   }
   changingvoice = false;

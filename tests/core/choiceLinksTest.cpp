@@ -40,6 +40,10 @@ TEST(OutwardLinksTest, PagesFollowTheLocaleAndSettingsOverrideThem) {
   // The subject is one query value: nothing in it can add to or end the link.
   EXPECT_EQ(configured.feedbackMail("Hi & bye?#x=1"),
             "mailto:help@school.example?subject=Hi%20%26%20bye%3F%23x%3D1");
+  // Nor can the configured address: a second recipient or a header stays part of the address.
+  own.set("supportMail", "help@school.example?cc=all@x.example&body=hi");
+  EXPECT_EQ(OutwardLinks(own).feedbackMail("Hi"),
+            "mailto:help%40school.example%3Fcc%3Dall@x.example%26body%3Dhi?subject=Hi");
 }
 
 class HubScreen : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 
 #include "core/DailyStreak.hpp"
@@ -9,6 +10,7 @@
 #include "core/login.hpp"
 #include "platform/engine/AudioSource.hpp"
 #include "platform/engine/Text.hpp"
+#include "platform/prefs/MemoryPreferenceStore.hpp"
 #include "support/ScreenFixture.hpp"
 
 namespace quillby {
@@ -293,6 +295,50 @@ TEST_F(HubVisits, ShowsTheChildsNamePurseAndPet) {
   screen.prefs().setInt("MayapetsCounter", 10);
   visit("2026-04-10T09:00:00Z");
   EXPECT_FALSE(screen.shown("pet"));
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+}  // namespace
+}  // namespace quillby
+
+namespace quillby {
+namespace {
+
+// The app is killed after each possible number of the streak check's commits; the next visit
+// the same day must end on one reward, never two and never none.
+TEST_F(HubVisits, AStreakCheckCutShortPaysExactlyOnce) {
+  for (int commits = 0; commits <= 4; ++commits) {
+    SCOPED_TRACE(std::to_string(commits) + " commits before the kill");
+    MemoryPreferenceStore store;
+    ArrayPrefs(store, screen.log()).setBool("firstOpen", false);
+    store.setInt("Mayacoins", 7);
+    store.setInt("MayalastOpenedApp", 100);
+    store.setInt("MayalastChecked", 100);
+    store.setInt("MayaconsecutiveDays", 3);
+    screen.usePrefs(&store);
+    store.loseCommitsAfter(commits);
+    visit("2026-04-11T08:00:00Z");  // day 101
+    store.setWriteOutcome(WriteOutcome::Succeed);
+    visit("2026-04-11T09:00:00Z");
+    screen.frames(choice::kStreakCoins);
+    EXPECT_EQ(store.getInt("Mayacoins"), 57);
+    EXPECT_EQ(store.getInt("MayaconsecutiveDays"), 4);
+    EXPECT_EQ(store.getInt("MayalastChecked"), 101);
+  }
+  screen.usePrefs(nullptr);
+}
+
+TEST_F(HubVisits, APurseAtTheLimitStaysThere) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  screen.prefs().setInt("Mayacoins", kMost - 10);
+  screen.prefs().setInt("MayaconsecutiveDays", kMost);
+  screen.prefs().setInt("MayalastOpenedApp", 100);
+  visit("2026-04-11T08:00:00Z");
+  screen.frames(choice::kStreakCoins);
+  EXPECT_EQ(stored("Mayacoins"), kMost);
+  EXPECT_EQ(login::coinsCounter, kMost);
+  EXPECT_EQ(stored("MayaconsecutiveDays"), kMost);
+  EXPECT_EQ(screen.text("coins"), std::to_string(kMost));
   EXPECT_TRUE(screen.errors().empty());
 }
 

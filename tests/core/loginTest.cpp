@@ -249,6 +249,43 @@ TEST(StartUp, TheNameFieldsShowTheirPlaceholderInTheDisplayLanguage) {
   }
 }
 
+// A slot holding far more than any name the app writes is read back at the longest name it does
+// write, so the profile screen is laid out at once.
+TEST_F(ProfileScreen, AHugeStoredNameIsReadBackAtTheLongestNameLength) {
+  screen.prefs().setString("name1", std::string(100000, 'x'));
+  screen.prefs().setString("name2", "\xC3\xA9" + std::string(20, 'y'));
+  screen.restart("login");
+  EXPECT_EQ(screen.text("name1Button"), std::string(14, 'x'));
+  EXPECT_EQ(screen.text("name2Button"), "\xC3\xA9" + std::string(13, 'y'));
+  EXPECT_EQ(login::names.size(), 2u);
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+// How the store fared with its file is told on the profile screen, in the display language.
+TEST_F(ProfileScreen, TellsTheParentWhenProgressIsNotSavedOrTheStoreWasRepaired) {
+  addChild("Maya", 1);
+  EXPECT_FALSE(screen.shown("storeNotice"));
+  const auto file = screen.dataFolder() / "preferences.sqlite";
+
+  // A folder where the write-ahead log goes: the file is kept, the child is still there.
+  screen.restart("login", [&] { std::filesystem::create_directory(file.string() + "-wal"); });
+  EXPECT_TRUE(screen.shown("storeNotice"));
+  EXPECT_EQ(screen.text("storeNotice"), screen.localization().text("UI", "datanotsaved"));
+  EXPECT_FALSE(screen.text("storeNotice").empty());
+
+  // A damaged file: moved aside, and the parent is told.
+  screen.restart("login", [&] {
+    std::filesystem::remove(file.string() + "-wal");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a database at all";
+  });
+  EXPECT_TRUE(screen.shown("storeNotice"));
+  EXPECT_EQ(screen.text("storeNotice"), screen.localization().text("UI", "datarepaired"));
+
+  screen.restart("login");
+  EXPECT_FALSE(screen.shown("storeNotice"));
+  EXPECT_TRUE(screen.errors().empty());
+}
+
 TEST(StartUp, AStoredLocaleTheAppDoesNotOfferBecomesUsEnglishBeforeTheVoice) {
   ScreenFixture screen;
   screen.prefs().setString("localeVal", "pt_BR");

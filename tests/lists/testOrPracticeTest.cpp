@@ -197,14 +197,16 @@ TEST_F(ListActionScreen, WithoutTheCustomListsScreenTheChosenListStaysAndTheTest
 
 TEST_F(ListActionScreen, LinksOpenTheirSettingsAndTheFeedbackMailEscapesItsSubject) {
   screen.load("testOrPractice");
-  screen.tap("privacyButton");  // no address set: nothing opens
-  EXPECT_TRUE(screen.device().openedUrls.empty());
-  // Settings are read when a button is pressed, so the test can give them now.
+  screen.tap("privacyButton");  // no address set: the app's own page
+  EXPECT_EQ(screen.device().openedUrls, std::vector<std::string>{"https://quillby.app/privacy"});
+  screen.device().openedUrls.clear();
+  // Settings are read when a button is pressed, so the test can give them now: the same names
+  // as the hub's.
   Settings& settings = *screen.engine().services().settings;
-  settings.set("privacyUrl", "https://example.org/privacy");
-  settings.set("termsUrl", "https://example.org/terms");
-  settings.set("storeUrl", "https://example.org/store");
-  settings.set("supportAddress", "help@example.org");
+  settings.set("privacyPage", "https://example.org/privacy");
+  settings.set("termsPage", "https://example.org/terms");
+  settings.set("appStorePage", "https://example.org/store");
+  settings.set("supportMail", "help@example.org");
   screen.tap("privacyButton");
   screen.tap("termsButton");
   screen.tap("rateButton");

@@ -74,6 +74,9 @@ TEST_F(CloudVoiceService, AWrongKeyOrABadAnswerGivesNothingAndTheKeyIsNeverLogge
   CloudVoice voice(http, log, service.host(), service.key());
   EXPECT_FALSE(voice.clipOf({200, R"({"audioContent": "***"})", ""}).has_value());
   EXPECT_FALSE(voice.clipOf({200, "not json", ""}).has_value());
+  const std::string tooLong(CloudVoice::kMostAudioBytes / 3 * 4 + 8, 'A');
+  EXPECT_FALSE(voice.clipOf({200, R"({"audioContent": ")" + tooLong + "\"}", ""}).has_value());
+  EXPECT_TRUE(log.capturedContains(LogLevel::Error, "audio is longer than"));
   EXPECT_FALSE(voice.voicesOf({0, "", "timed out"}).has_value());
   EXPECT_EQ(voice.voicesOf({200, "{}", ""})->size(), 0u);
   for (const auto& line : log.captured(LogLevel::Error)) {

@@ -38,13 +38,16 @@ ScreenFixture::~ScreenFixture() {
   login::resetAppState();
 }
 
-void ScreenFixture::startProcess() {
+void ScreenFixture::startProcess(const std::function<void()>& whileClosed) {
   engine_.reset();
   hostedServices_.reset();  // joins its worker threads
   login::resetAppState();
+  prefs_.reset();
+  if (whileClosed) whileClosed();
   prefs_ = std::make_unique<SqlitePreferenceStore>(data_ / "preferences.sqlite", log_);
+  prefsInUse_ = otherPrefs_ ? otherPrefs_ : prefs_.get();
   localization_ = std::make_unique<Localization>(kAssets / "localization", log_);
-  startOnStoredLocale(*localization_, prefs_->getString("localeVal", "en_US"));
+  startOnStoredLocale(*localization_, prefsInUse_->getString("localeVal", "en_US"));
   voice_.reset();
   if (voiceKind_ == FixtureVoice::Synthesised)
     voice_ = std::make_unique<EspeakVoice>(mixer_, log_);
@@ -58,7 +61,7 @@ void ScreenFixture::startProcess() {
   services.log = &log_;
   services.clock = &clock_;
   services.random = &random_;
-  services.prefs = prefs_.get();
+  services.prefs = prefsInUse_;
   services.localization = localization_.get();
   services.voice = voice_.get();
   services.settings = &settings_;
@@ -89,8 +92,8 @@ void ScreenFixture::load(const std::string& scene) {
   frames(1);
 }
 
-void ScreenFixture::restart(const std::string& scene) {
-  startProcess();
+void ScreenFixture::restart(const std::string& scene, const std::function<void()>& whileClosed) {
+  startProcess(whileClosed);
   load(scene);
 }
 

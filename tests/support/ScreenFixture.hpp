@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,7 +53,8 @@ class ScreenFixture {
   // Loads a scene and runs one frame, so its behaviours have started.
   void load(const std::string& scene);
   // A new process on the same data folder: fresh app state, fresh engine, the same store file.
-  void restart(const std::string& scene);
+  // `whileClosed` runs between the old process's end and the new one's start (to spoil the files).
+  void restart(const std::string& scene, const std::function<void()>& whileClosed = {});
 
   void frames(int count = 1);
   // Frames of another length, as a slower or faster machine runs them.
@@ -77,8 +79,10 @@ class ScreenFixture {
   const std::string& sceneName() const { return engine_->sceneName(); }
 
   Engine& engine() { return *engine_; }
-  PreferenceStore& prefs() { return *prefs_; }
-  ArrayPrefs arrayPrefs() { return ArrayPrefs(*prefs_, log_); }
+  PreferenceStore& prefs() { return *prefsInUse_; }
+  ArrayPrefs arrayPrefs() { return ArrayPrefs(*prefsInUse_, log_); }
+  // Replaces the SQLite store from the next restart on (nullptr goes back to it).
+  void usePrefs(PreferenceStore* store) { otherPrefs_ = store; }
   Log& log() { return log_; }
   SettableClock& clock() { return clock_; }
   Random& random() { return random_; }
@@ -104,7 +108,7 @@ class ScreenFixture {
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
  private:
-  void startProcess();
+  void startProcess(const std::function<void()>& whileClosed = {});
   Vec2 centreOf(std::string_view name);
   void step(std::vector<InputEvent> input = {});
 
@@ -125,6 +129,8 @@ class ScreenFixture {
   HttpClient* http_ = &offline_;
   std::string deviceLocale_;
   std::unique_ptr<SqlitePreferenceStore> prefs_;
+  PreferenceStore* otherPrefs_ = nullptr;
+  PreferenceStore* prefsInUse_ = nullptr;
   std::unique_ptr<Localization> localization_;
   FixtureVoice voiceKind_;
   std::unique_ptr<DeviceVoice> voice_;

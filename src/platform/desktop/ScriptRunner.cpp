@@ -21,6 +21,7 @@
 #include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/physics/RigidBody.hpp"
+#include "platform/text/Utf16.hpp"
 
 namespace quillby {
 namespace {
@@ -364,18 +365,16 @@ void ScriptRunner::wheel(const Command& command) {
 }
 
 void ScriptRunner::type(const std::string& text) {
-  // Text events carry at most 31 bytes; split between characters.
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = std::min(text.size(), start + 28);
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    SDL_Event event{};
+  // A text event carries at most its buffer less the closing NUL; pieces end between characters.
+  SDL_Event event{};
+  constexpr std::size_t kMostBytes = sizeof(event.text.text) - 1;
+  for (const std::string& piece : utf8Pieces(text, kMostBytes)) {
+    event = SDL_Event{};
     event.type = SDL_TEXTINPUT;
     event.text.windowID = window_.windowId();
-    text.copy(event.text.text, end - start, start);
-    event.text.text[end - start] = '\0';
+    piece.copy(event.text.text, piece.size());
+    event.text.text[piece.size()] = '\0';
     SDL_PushEvent(&event);
-    start = end;
   }
 }
 

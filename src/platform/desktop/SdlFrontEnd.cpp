@@ -10,6 +10,7 @@
 #include "platform/desktop/SdlRenderer.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/text/Utf16.hpp"
 
 namespace quillby {
 namespace {
@@ -162,7 +163,7 @@ bool SdlFrontEnd::pollInput(std::vector<InputEvent>& events) {
         break;
       }
       case SDL_TEXTINPUT:
-        events.push_back(InputEvent::typed(event.text.text));
+        events.push_back(InputEvent::typed(validUtf8(event.text.text)));
         break;
       case SDL_KEYDOWN:
         if (Key key = keyOf(event.key.keysym.sym); key != Key::None)

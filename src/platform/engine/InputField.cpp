@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text/Utf16.hpp"
+
 namespace quillby {
 namespace {
 
@@ -59,7 +61,8 @@ std::size_t InputField::byteOffset(std::size_t characters) const {
 
 void InputField::insert(std::string_view utf8) {
   if (readOnly || utf8.empty()) return;
-  std::string accepted(utf8);
+  // Only valid UTF-8 enters the field, so its characters can be counted by their lead bytes.
+  std::string accepted = validUtf8(utf8);
   if (characterLimit > 0) {
     const std::size_t room = characterLimit > length() ? characterLimit - length() : 0;
     std::size_t end = 0, taken = 0;

@@ -15,9 +15,22 @@ void initialiseCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct BodySink {
+  std::string& body;
+  std::size_t limit;
+  bool tooLarge = false;
+};
+
+// Returning less than it was given makes curl end the transfer.
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
+  auto& sink = *static_cast<BodySink*>(target);
+  const std::size_t length = size * count;
+  if (length > sink.limit - sink.body.size()) {
+    sink.tooLarge = true;
+    return 0;
+  }
+  sink.body.append(data, length);
+  return length;
 }
 
 // Curl calls this often while a transfer runs, also while it connects; non-zero aborts it.
@@ -137,15 +150,16 @@ HttpResponse CurlHttpClient::perform(const HttpRequest& request, const std::atom
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, reason);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                    static_cast<long>(std::min<std::int64_t>(request.timeout.count(), 5000)));
+  BodySink sink{response.body, request.maxBodyBytes};
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+  // A declared length past the limit ends the request before any of it is read.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   for (const auto& [name, value] : request.headers)
     handles.headers = curl_slist_append(handles.headers, (name + ": " + value).c_str());
@@ -156,6 +170,11 @@ HttpResponse CurlHttpClient::perform(const HttpRequest& request, const std::atom
   stopOnCancel(easy, cancel);
 
   const CURLcode result = curl_easy_perform(easy);
+  if (sink.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+    response.error = "the answer is larger than " + std::to_string(request.maxBodyBytes) + " bytes";
+    response.body.clear();
+    return response;
+  }
   if (result != CURLE_OK) {
     response.error = reason[0] != '\0' ? reason : curl_easy_strerror(result);
     response.body.clear();

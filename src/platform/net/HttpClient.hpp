@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -11,6 +12,12 @@
 
 namespace quillby {
 
+// The largest answer body a request keeps unless it asks for another limit: enough for any
+// answer the app expects, small enough that a server streaming without end cannot fill memory.
+inline constexpr std::size_t kDefaultMaxBodyBytes = 4u << 20;
+
+// Requests follow no redirects: a redirect is answered with its own 3xx status, so headers that
+// carry a key never go to another address, and https never falls back to http.
 struct HttpRequest {
   std::string method = "GET";  // GET, HEAD, PUT, POST, DELETE
   std::string url;
@@ -19,6 +26,8 @@ struct HttpRequest {
   std::chrono::milliseconds timeout{10000};
   // When set, a successful answer's body is written to this file instead of being kept.
   std::optional<std::filesystem::path> downloadTo;
+  // A body (after any content decoding) that grows past this ends the request with no answer.
+  std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
 };
 
 struct HttpResponse {

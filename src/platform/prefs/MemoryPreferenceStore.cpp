@@ -35,14 +35,44 @@ bool MemoryPreferenceStore::hasKey(std::string_view key) const {
 }
 
 void MemoryPreferenceStore::deleteKey(std::string_view key) {
-  if (writeOutcome_ == WriteOutcome::Fail) return;
-  if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
+  const auto found = values_.find(key);
+  if (found == values_.end() || !mayChange()) return;
+  if (inTransaction_) undo_.remember(values_, key);
+  values_.erase(values_.find(key));
 }
 
 bool MemoryPreferenceStore::store(std::string_view key, PreferenceValue value) {
-  if (writeOutcome_ == WriteOutcome::Fail) return false;
+  if (!mayChange()) return false;
+  if (inTransaction_) undo_.remember(values_, key);
   values_.insert_or_assign(std::string(key), std::move(value));
   return true;
+}
+
+bool MemoryPreferenceStore::takeCommit() {
+  if (!commitsLeft_) return true;
+  if (*commitsLeft_ <= 0) return false;
+  --*commitsLeft_;
+  return true;
+}
+
+bool MemoryPreferenceStore::mayChange() {
+  if (writeOutcome_ == WriteOutcome::Fail) return false;
+  return inTransaction_ || takeCommit();
+}
+
+void MemoryPreferenceStore::beginTransaction() {
+  inTransaction_ = true;
+  undo_.clear();
+}
+
+bool MemoryPreferenceStore::endTransaction(bool commit) {
+  inTransaction_ = false;
+  const bool committed = commit && writeOutcome_ == WriteOutcome::Succeed && takeCommit();
+  if (committed)
+    undo_.clear();
+  else
+    undo_.restore(values_);
+  return committed;
 }
 
 }  // namespace quillby

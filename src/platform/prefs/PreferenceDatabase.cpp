@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+
+#include "platform/text/UriEscape.hpp"
 
 namespace quillby {
 namespace {
@@ -35,9 +39,10 @@ std::string describe(sqlite3* connection, int code) {
   return text;
 }
 
-bool isLockCode(int code) {
+OpenFailure failureOf(int code) {
   const int primary = code & 0xFF;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? OpenFailure::Damaged
+                                                               : OpenFailure::Unusable;
 }
 
 // Runs a statement that yields at most one row of interest and returns its first column as text.
@@ -132,6 +137,67 @@ std::optional<PreferenceValue> rowValue(sqlite3_stmt* statement) {
   return std::nullopt;
 }
 
+void addRow(sqlite3_stmt* statement, PreferenceMap& rows) {
+  if (auto value = rowValue(statement))
+    rows.insert_or_assign(std::string(columnText(statement, 0)), std::move(*value));
+}
+
+// The highest row id, read from the table or else from its key index; 0 when neither can be read.
+sqlite3_int64 highestRowId(sqlite3* connection) {
+  for (const char* sql :
+       {"SELECT max(rowid) FROM preferences",
+        "SELECT max(rowid) FROM preferences INDEXED BY sqlite_autoindex_preferences_1"}) {
+    std::string text;
+    if (querySingleText(connection, sql, text) == SQLITE_OK && !text.empty())
+      return std::strtoll(text.c_str(), nullptr, 10);
+  }
+  return 0;
+}
+
+// Reads the rows in row id order; where a damaged page stops the scan, looks each later row id up
+// on its own, so that only the rows on damaged pages are lost. Returns the first failure, if any.
+int readRows(sqlite3* connection, PreferenceMap& rows) {
+  sqlite3_stmt* scan = nullptr;
+  int code = sqlite3_prepare_v2(connection,
+                                "SELECT key, kind, value, rowid FROM preferences ORDER BY rowid",
+                                -1, &scan, nullptr);
+  if (code != SQLITE_OK) return code;
+  sqlite3_int64 lastRead = 0;
+  while ((code = sqlite3_step(scan)) == SQLITE_ROW) {
+    addRow(scan, rows);
+    lastRead = sqlite3_column_int64(scan, 3);
+  }
+  sqlite3_finalize(scan);
+  if (code == SQLITE_DONE) return SQLITE_OK;
+
+  // A damaged page can claim any highest id: look no further than a store ever grows.
+  constexpr sqlite3_int64 kMostLookups = 1'000'000;
+  const sqlite3_int64 last = std::min(highestRowId(connection), lastRead + kMostLookups);
+  sqlite3_stmt* lookup = nullptr;
+  if (sqlite3_prepare_v2(connection, "SELECT key, kind, value FROM preferences WHERE rowid = ?1",
+                         -1, &lookup, nullptr) != SQLITE_OK)
+    return code;
+  for (sqlite3_int64 id = lastRead + 1; id <= last; ++id) {
+    sqlite3_bind_int64(lookup, 1, id);
+    if (sqlite3_step(lookup) == SQLITE_ROW) addRow(lookup, rows);
+    sqlite3_reset(lookup);
+  }
+  sqlite3_finalize(lookup);
+  return code;
+}
+
+int readRowsOf(const std::string& name, int flags, PreferenceMap& rows, std::string& error) {
+  sqlite3* connection = nullptr;
+  int code = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
+  if (code == SQLITE_OK) {
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    code = readRows(connection, rows);
+  }
+  if (code != SQLITE_OK) error = describe(connection, code);
+  sqlite3_close_v2(connection);
+  return code;
+}
+
 }  // namespace
 
 PreferenceDatabase::Opened PreferenceDatabase::open(const std::filesystem::path& file) {
@@ -145,15 +211,19 @@ PreferenceDatabase::Opened PreferenceDatabase::open(const std::filesystem::path&
   if (code != SQLITE_OK) {
     opened.error = describe(connection, code);
     sqlite3_close_v2(connection);
-    opened.failure = isLockCode(code) ? OpenFailure::Locked : OpenFailure::Damaged;
+    opened.failure = failureOf(code);
     return opened;
   }
   auto database = std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(connection));
   code = checkConnection(connection, opened.error);
   if (code == SQLITE_OK) code = database->prepareStatements(opened.error);
   if (code == SQLITE_OK) code = makeWritesDurable(connection, inMemory, opened.error);
+  if (code == SQLITE_OK && sqlite3_db_readonly(connection, "main") == 1) {
+    opened.error = "the file is read-only";
+    code = SQLITE_READONLY;
+  }
   if (code != SQLITE_OK) {
-    opened.failure = isLockCode(code) ? OpenFailure::Locked : OpenFailure::Damaged;
+    opened.failure = failureOf(code);
     return opened;
   }
   opened.database = std::move(database);
@@ -190,18 +260,47 @@ bool PreferenceDatabase::run(sqlite3_stmt* statement, std::string& error) {
   return done;
 }
 
-bool PreferenceDatabase::loadAll(PreferenceMap& values, std::string& error) {
+OpenFailure PreferenceDatabase::loadAll(PreferenceMap& values, std::string& error) {
   PreferenceMap loaded;
   int code = SQLITE_ROW;
-  while ((code = sqlite3_step(selectAll_)) == SQLITE_ROW) {
-    if (auto value = rowValue(selectAll_))
-      loaded.insert_or_assign(std::string(columnText(selectAll_, 0)), std::move(*value));
-  }
+  while ((code = sqlite3_step(selectAll_)) == SQLITE_ROW) addRow(selectAll_, loaded);
   if (code != SQLITE_DONE) error = describe(connection_, code);
   sqlite3_reset(selectAll_);
-  if (code != SQLITE_DONE) return false;
+  if (code != SQLITE_DONE) return failureOf(code);
   values = std::move(loaded);
-  return true;
+  return OpenFailure::None;
+}
+
+bool PreferenceDatabase::begin(std::string& error) {
+  const int code = execute(connection_, "BEGIN IMMEDIATE");
+  if (code != SQLITE_OK) error = describe(connection_, code);
+  return code == SQLITE_OK;
+}
+
+bool PreferenceDatabase::commit(std::string& error) {
+  const int code = execute(connection_, "COMMIT");
+  if (code == SQLITE_OK) return true;
+  error = describe(connection_, code);
+  rollback();
+  return false;
+}
+
+void PreferenceDatabase::rollback() {
+  if (sqlite3_get_autocommit(connection_) == 0) execute(connection_, "ROLLBACK");
+}
+
+PreferenceMap PreferenceDatabase::readWhatRemains(const std::filesystem::path& file,
+                                                  std::string& error) {
+  PreferenceMap rows;
+  const std::string path = std::filesystem::absolute(file).string();
+  int code = readRowsOf(path, SQLITE_OPEN_READONLY, rows, error);
+  // When even reading needs what is broken (a folder where the write-ahead log goes, say), the
+  // main file alone is read as it stands on disk. The data-folder lock keeps other copies of the
+  // app from writing it meanwhile.
+  if (code != SQLITE_OK && rows.empty())
+    readRowsOf("file:" + escapeUriComponent(path) + "?immutable=1",
+               SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, rows, error);
+  return rows;
 }
 
 bool PreferenceDatabase::write(std::string_view key, const PreferenceValue& value,

@@ -12,10 +12,11 @@ struct sqlite3_stmt;
 
 namespace quillby {
 
-// Why a preference file could not be opened: a damaged file (not a database, failing its check,
-// or unusable for another reason) can be moved aside and replaced; a file another process holds
-// locked must be left alone.
-enum class OpenFailure { None, Damaged, Locked };
+// Why a preference file could not be used. Only a damaged file (SQLite finds it is not a database
+// or is malformed) may be moved aside and replaced; any other failure (a full disk, a read-only
+// file or folder, a lock another process holds, a folder where a file must go) leaves the file
+// as it is.
+enum class OpenFailure { None, Damaged, Unusable };
 
 // One SQLite connection to a preference file with one row per key (key, kind, value). Every
 // statement binds its values as parameters, and each write is its own committed transaction,
@@ -31,10 +32,19 @@ class PreferenceDatabase final {
   PreferenceDatabase& operator=(const PreferenceDatabase&) = delete;
   ~PreferenceDatabase();
 
+  // Opens the file read-only and reads every row that can still be read: past a damaged page it
+  // looks the later rows up one by one. Writes nothing; an unreadable file gives no rows.
+  static PreferenceMap readWhatRemains(const std::filesystem::path& file, std::string& error);
+
+  // Fills `values` with every row, or returns why not (the values are then unchanged).
+  OpenFailure loadAll(PreferenceMap& values, std::string& error);
   // Each returns false and fills `error` when SQLite refuses; the stored rows are then unchanged.
-  bool loadAll(PreferenceMap& values, std::string& error);
   bool write(std::string_view key, const PreferenceValue& value, std::string& error);
   bool remove(std::string_view key, std::string& error);
+  // Between `begin` and `commit` the writes are held back and land together; `rollback` drops them.
+  bool begin(std::string& error);
+  bool commit(std::string& error);
+  void rollback();
 
  private:
   explicit PreferenceDatabase(sqlite3* connection) : connection_(connection) {}

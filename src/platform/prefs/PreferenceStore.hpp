@@ -1,9 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace quillby {
+
+// How far the store keeps what the app writes.
+enum class StoreCondition {
+  Saving,     // every set is on disk when it returns
+  NotSaving,  // the file could not be used: it is kept as it was, and sets last only this run
+  Repaired,   // the file was damaged: it was moved aside and what could be read was carried over
+};
 
 // The persistent key-value store of ints, floats and strings. A key holds one value of one type;
 // setting it with another type replaces the old value. Reading a missing key, or a key that holds
@@ -23,6 +31,25 @@ class PreferenceStore {
 
   virtual bool hasKey(std::string_view key) const = 0;
   virtual void deleteKey(std::string_view key) = 0;
+
+  virtual StoreCondition condition() const { return StoreCondition::Saving; }
+
+  // Runs `steps` and commits every set and delete they make as one: the store then holds all of
+  // them or, when one of them or the commit fails (or the process dies part-way), none. Returns
+  // false in that case; reads then give what they gave before. A transaction begun inside
+  // another joins it.
+  bool transaction(const std::function<void()>& steps);
+  // The same, for steps that can refuse part-way: they commit only when they return true.
+  bool transactionIf(const std::function<bool()>& steps);
+
+ protected:
+  virtual void beginTransaction() = 0;
+  // Commits, or rolls back when `commit` is false or the commit fails; true when committed.
+  virtual bool endTransaction(bool commit) = 0;
+
+ private:
+  int depth_ = 0;
+  bool refused_ = false;
 };
 
 }  // namespace quillby

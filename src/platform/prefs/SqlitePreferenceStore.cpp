@@ -20,51 +20,65 @@ void SqlitePreferenceStore::openFile() {
 
   PreferenceDatabase::Opened opened = PreferenceDatabase::open(file_);
   if (opened.database) {
-    database_ = std::move(opened.database);
-    std::string error;
-    if (database_->loadAll(values_, error)) {
-      persistent_ = true;
+    opened.failure = opened.database->loadAll(values_, opened.error);
+    if (opened.failure == OpenFailure::None) {
+      database_ = std::move(opened.database);
+      condition_ = StoreCondition::Saving;
       return;
     }
-    database_.reset();
-    opened.failure = OpenFailure::Damaged;
-    opened.error = error;
+    opened.database.reset();
   }
+  if (opened.failure == OpenFailure::Damaged)
+    replaceDamagedFile(opened.error);
+  else
+    keepFileAndRunInMemory(opened.error);
+}
 
-  if (opened.failure == OpenFailure::Locked) {
-    log_.error("Preference file " + file_.string() + " is locked by another process (" +
-               opened.error + "); preferences are kept in memory for this run");
-    openInMemory();
-    return;
-  }
+void SqlitePreferenceStore::keepFileAndRunInMemory(const std::string& why) {
+  std::string unread;
+  values_ = PreferenceDatabase::readWhatRemains(file_, unread);
+  database_.reset();
+  condition_ = StoreCondition::NotSaving;
+  log_.error("Preference file " + file_.string() + " cannot be written (" + why + "); left it as " +
+             "it is, read " + std::to_string(values_.size()) +
+             " values from it, and keep changes in memory for this run");
+}
+
+void SqlitePreferenceStore::replaceDamagedFile(const std::string& why) {
+  std::string unread;
+  PreferenceMap salvaged = PreferenceDatabase::readWhatRemains(file_, unread);
   const auto aside = moveDamagedFileAside(file_);
   if (!aside) {
-    log_.error("Preference file " + file_.string() + " cannot be used (" + opened.error +
+    values_ = std::move(salvaged);
+    condition_ = StoreCondition::NotSaving;
+    log_.error("Preference file " + file_.string() + " is damaged (" + why +
                ") and cannot be moved aside; preferences are kept in memory for this run");
-    openInMemory();
     return;
   }
-  log_.error("Preference file " + file_.string() + " is damaged (" + opened.error +
-             "); moved it to " + aside->string() + " and started a fresh one");
-  if (!tryOpen(file_)) {
+  log_.error("Preference file " + file_.string() + " is damaged (" + why + "); moved it to " +
+             aside->string() + " and started a fresh one with the " +
+             std::to_string(salvaged.size()) + " values that could still be read");
+  if (!openFresh(salvaged)) {
+    values_ = std::move(salvaged);
+    condition_ = StoreCondition::NotSaving;
     log_.error("A fresh preference file " + file_.string() +
                " cannot be created; preferences are kept in memory for this run");
-    openInMemory();
   }
 }
 
-bool SqlitePreferenceStore::tryOpen(const std::filesystem::path& file) {
-  PreferenceDatabase::Opened opened = PreferenceDatabase::open(file);
+bool SqlitePreferenceStore::openFresh(PreferenceMap salvaged) {
+  PreferenceDatabase::Opened opened = PreferenceDatabase::open(file_);
   std::string error;
-  if (!opened.database || !opened.database->loadAll(values_, error)) return false;
+  if (!opened.database || opened.database->loadAll(values_, error) != OpenFailure::None)
+    return false;
   database_ = std::move(opened.database);
-  persistent_ = !file.empty();
+  condition_ = StoreCondition::Repaired;
+  if (salvaged.empty()) return true;
+  const bool copied = transaction([&] {
+    for (auto& [key, value] : salvaged) store(key, value);
+  });
+  if (!copied) log_.error("The values read from the damaged file could not be saved again");
   return true;
-}
-
-void SqlitePreferenceStore::openInMemory() {
-  values_.clear();
-  tryOpen({});
 }
 
 int SqlitePreferenceStore::getInt(std::string_view key, int fallback) const {
@@ -106,24 +120,66 @@ bool SqlitePreferenceStore::hasKey(std::string_view key) const {
 void SqlitePreferenceStore::deleteKey(std::string_view key) {
   std::lock_guard lock(mutex_);
   const auto found = values_.find(key);
-  if (found == values_.end()) return;
+  if (found == values_.end() || (inTransaction_ && transactionFailed_)) return;
   std::string error;
   if (database_ && !database_->remove(key, error)) {
     log_.error("Could not delete preference " + std::string(key) + ": " + error);
+    if (inTransaction_) transactionFailed_ = true;
     return;
   }
-  values_.erase(found);
+  noteChange(key);
+  values_.erase(values_.find(key));
 }
 
 bool SqlitePreferenceStore::store(std::string_view key, PreferenceValue value) {
   std::lock_guard lock(mutex_);
+  if (inTransaction_ && transactionFailed_) return false;  // the rest of it would land alone
   std::string error;
   if (database_ && !database_->write(key, value, error)) {
     log_.error("Could not save preference " + std::string(key) + ": " + error);
+    if (inTransaction_) transactionFailed_ = true;
     return false;
   }
+  noteChange(key);
   values_.insert_or_assign(std::string(key), std::move(value));
   return true;
+}
+
+void SqlitePreferenceStore::noteChange(std::string_view key) {
+  if (inTransaction_) undo_.remember(values_, key);
+}
+
+// The lock is held from the start of a transaction to its end, so no other thread's set can
+// slip into it.
+void SqlitePreferenceStore::beginTransaction() {
+  mutex_.lock();
+  inTransaction_ = true;
+  transactionFailed_ = false;
+  undo_.clear();
+  std::string error;
+  if (database_ && !database_->begin(error)) {
+    log_.error("Could not start saving preferences together: " + error);
+    transactionFailed_ = true;
+  }
+}
+
+bool SqlitePreferenceStore::endTransaction(bool commit) {
+  bool committed = commit && !transactionFailed_;
+  if (database_) {
+    std::string error;
+    if (committed && !database_->commit(error)) {
+      log_.error("Could not save preferences together: " + error);
+      committed = false;
+    }
+    if (!committed) database_->rollback();
+  }
+  if (committed)
+    undo_.clear();
+  else
+    undo_.restore(values_);
+  inTransaction_ = false;
+  mutex_.unlock();
+  return committed;
 }
 
 }  // namespace quillby

@@ -16,9 +16,10 @@ class PreferenceDatabase;
 // disk before it returns; reads come from a copy in memory that changes only after a write
 // succeeded, so a failed write (logged) leaves the previous value readable.
 //
-// A file that cannot be opened or fails its integrity check is logged, renamed aside to
-// "<name>.corrupt-<UTC time>" and replaced by a fresh store; if even that cannot be created (or
-// another process holds the file locked) the store keeps its values in memory for this run.
+// A damaged file (SQLite finds it is not a database or is malformed) is logged, every row that
+// can still be read is copied out, the file is renamed aside to "<name>.corrupt-<UTC time>", and
+// a fresh store starts with the rows that were read. A file that cannot be used for any other
+// reason is left untouched: its rows are read if they can be, and sets last only for this run.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   SqlitePreferenceStore(std::filesystem::path file, Log& log);
@@ -35,21 +36,32 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool hasKey(std::string_view key) const override;
   void deleteKey(std::string_view key) override;
 
+  StoreCondition condition() const override { return condition_; }
   // False when the file could not be used and values last only for this run.
-  bool isPersistent() const { return persistent_; }
+  bool isPersistent() const { return condition_ != StoreCondition::NotSaving; }
+
+ protected:
+  void beginTransaction() override;
+  bool endTransaction(bool commit) override;
 
  private:
   void openFile();
-  bool tryOpen(const std::filesystem::path& file);
-  void openInMemory();
+  void keepFileAndRunInMemory(const std::string& why);
+  void replaceDamagedFile(const std::string& why);
+  bool openFresh(PreferenceMap salvaged);
   bool store(std::string_view key, PreferenceValue value);
+  // Called before `key` changes in memory.
+  void noteChange(std::string_view key);
 
   std::filesystem::path file_;
   Log& log_;
   std::unique_ptr<PreferenceDatabase> database_;
   PreferenceMap values_;
-  bool persistent_ = false;
-  mutable std::mutex mutex_;
+  StoreCondition condition_ = StoreCondition::NotSaving;
+  bool inTransaction_ = false;
+  bool transactionFailed_ = false;
+  PreferenceUndo undo_;
+  mutable std::recursive_mutex mutex_;
 };
 
 }  // namespace quillby

@@ -116,6 +116,12 @@ std::optional<AudioClip> CloudVoice::clipOf(const HttpResponse& response) const 
     log_.error("The cloud voice answered without audio");
     return std::nullopt;
   }
+  // Base64 takes four characters for three bytes.
+  if (content->get_ref<const std::string&>().size() / 4 * 3 > kMostAudioBytes) {
+    log_.error("The cloud voice's audio is longer than " + std::to_string(kMostAudioBytes) +
+               " bytes");
+    return std::nullopt;
+  }
   const auto bytes = decodeBase64(content->get<std::string>());
   if (!bytes) {
     log_.error("The cloud voice's audio is not base64");

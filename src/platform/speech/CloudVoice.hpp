@@ -47,6 +47,8 @@ class CloudVoice final {
   static constexpr std::string_view kDefaultHost = "https://texttospeech.googleapis.com";
   static constexpr std::chrono::milliseconds kVoicesTimeout{8000};
   static constexpr std::chrono::milliseconds kSynthesisTimeout{6000};
+  // About a minute of speech at the sample rates the app asks for; a longer clip is refused.
+  static constexpr std::size_t kMostAudioBytes = 3u << 20;
 
   CloudVoice(HttpClient& http, Log& log, std::string host, std::string key);
   // From the settings "ttsHost" and "ttsKey".

@@ -27,4 +27,11 @@ std::string escapeUriComponent(std::string_view utf8) {
   return out;
 }
 
+std::string escapeMailAddress(std::string_view address) {
+  const auto at = address.rfind('@');
+  if (at == std::string_view::npos) return escapeUriComponent(address);
+  return escapeUriComponent(address.substr(0, at)) + "@" +
+         escapeUriComponent(address.substr(at + 1));
+}
+
 }  // namespace quillby

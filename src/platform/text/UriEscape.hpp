@@ -10,4 +10,8 @@ namespace quillby {
 // %XX with upper-case hex digits, so "/", "?", "&", "#" and "%" cannot change what the URI says.
 std::string escapeUriComponent(std::string_view utf8);
 
+// A mail address for a "mailto:" link: the parts before and after its last "@" are escaped as
+// components, so no character of a configured address can add a header or a second recipient.
+std::string escapeMailAddress(std::string_view address);
+
 }  // namespace quillby

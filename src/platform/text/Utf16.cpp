@@ -119,6 +119,36 @@ std::size_t utf16Length(std::string_view utf8) {
   return length;
 }
 
+std::string validUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t from = pos;
+    const char32_t codePoint = decodeNext(text, pos);
+    if (codePoint == kReplacement)
+      appendUtf8(out, kReplacement);  // also a U+FFFD that was there: the same bytes
+    else
+      out.append(text.substr(from, pos - from));
+  }
+  return out;
+}
+
+std::vector<std::string> utf8Pieces(std::string_view text, std::size_t maxBytes) {
+  constexpr std::size_t kLongestCharacter = 4;
+  maxBytes = std::max(maxBytes, kLongestCharacter);
+  const std::string valid = validUtf8(text);
+  std::vector<std::string> pieces;
+  std::string piece;
+  for (std::size_t pos = 0; pos < valid.size();) {
+    const std::size_t from = pos;
+    decodeNext(valid, pos);  // always advances, by one to four bytes
+    if (piece.size() + (pos - from) > maxBytes) pieces.push_back(std::move(piece)), piece.clear();
+    piece.append(valid, from, pos - from);
+  }
+  if (!piece.empty()) pieces.push_back(std::move(piece));
+  return pieces;
+}
+
 std::string utf16Slice(std::string_view utf8, std::size_t start, std::size_t count) {
   const std::u16string units = toUtf16(utf8);
   start = std::min(start, units.size());

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillby {
 
@@ -23,5 +24,13 @@ std::size_t utf16Length(std::string_view utf8);
 // boundary that falls inside a surrogate pair leaves a lone half, which comes out as U+FFFD; the
 // result therefore always spans exactly the clamped number of units.
 std::string utf16Slice(std::string_view utf8, std::size_t start, std::size_t count);
+
+// Text from outside (typed, scripted, read back) made safe to keep: valid UTF-8 stays as it is,
+// each ill-formed subsequence becomes U+FFFD.
+std::string validUtf8(std::string_view text);
+
+// validUtf8(text) cut into pieces of at most `maxBytes` bytes (4 or more, so any character
+// fits) that each end on a character boundary; joined they give validUtf8(text).
+std::vector<std::string> utf8Pieces(std::string_view text, std::size_t maxBytes);
 
 }  // namespace quillby

@@ -34,6 +34,26 @@ class CurlClient : public ::testing::Test {
     server.server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
       response.status = 404;
     });
+    server.server.Get("/elsewhere", [this](const httplib::Request& request, httplib::Response&) {
+      keyElsewhere = request.get_header_value("X-Key");
+    });
+    server.server.Get("/moved", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_redirect(server.url("/elsewhere"), 302);
+    });
+    // A body without end, sent in chunks, and one that declares a length past any limit.
+    server.server.Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+        static const std::string chunk(64 * 1024, 'x');
+        return sink.write(chunk.data(), chunk.size());
+      });
+    });
+    server.server.Get("/declared", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content_provider(std::size_t{1} << 33, "text/plain",
+                                    [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                      static const std::string chunk(64 * 1024, 'x');
+                                      return sink.write(chunk.data(), chunk.size());
+                                    });
+    });
     server.server.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
       std::this_thread::sleep_for(1500ms);
       response.set_content("late", "text/plain");
@@ -51,6 +71,7 @@ class CurlClient : public ::testing::Test {
   std::atomic<bool> release{false};
   LocalHttpServer server;
   Log log;
+  std::string keyElsewhere = "never asked";
 };
 
 TEST_F(CurlClient, SendsMethodsHeadersAndBodies) {
@@ -72,6 +93,35 @@ TEST_F(CurlClient, SendsMethodsHeadersAndBodies) {
   EXPECT_EQ(head.status, 200);
   EXPECT_TRUE(head.body.empty());
   EXPECT_EQ(waitForCall(client.send({.url = server.url("/missing")})).status, 404);
+}
+
+// A key sent to one address never travels on to the address a redirect names.
+TEST_F(CurlClient, RedirectsAreAnsweredNotFollowed) {
+  CurlHttpClient client(log);
+  HttpRequest request{.url = server.url("/moved")};
+  request.headers = {{"X-Key", "secret-123"}};
+  const auto answer = waitForCall(client.send(request));
+  EXPECT_EQ(answer.status, 302);
+  EXPECT_FALSE(answer.ok());
+  EXPECT_EQ(keyElsewhere, "never asked");
+}
+
+TEST_F(CurlClient, AnAnswerPastItsSizeLimitEndsTheRequest) {
+  CurlHttpClient client(log);
+  for (const char* path : {"/endless", "/declared"}) {
+    SCOPED_TRACE(path);
+    const auto answer = waitForCall(client.send({.url = server.url(path), .timeout = 20s}));
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_TRUE(answer.body.empty());
+    EXPECT_NE(answer.error.find("larger than"), std::string::npos) << answer.error;
+  }
+  // A limit of the request's own, which holds for the body as decoded, however it travelled.
+  const auto decoded = waitForCall(
+      client.send({.url = server.url("/echo?q=" + std::string(100, 'a')), .maxBodyBytes = 60}));
+  EXPECT_EQ(decoded.status, 0);
+  const auto small =
+      waitForCall(client.send({.url = server.url("/echo?q=ok"), .maxBodyBytes = 60}));
+  EXPECT_EQ(small.body, "|ok") << small.error;
 }
 
 TEST_F(CurlClient, TimeOutsAndRefusalsAnswerWithoutStatusAndLogNoSecrets) {

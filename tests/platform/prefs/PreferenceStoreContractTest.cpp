@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/prefs/MemoryPreferenceStore.hpp"
 #include "platform/prefs/SqlitePreferenceStore.hpp"
@@ -92,6 +93,58 @@ TEST_P(PreferenceStoreContract, NonFiniteFloatsAreKept) {
   EXPECT_TRUE(std::isnan(store->getFloat("b")));
 }
 
+TEST_P(PreferenceStoreContract, ATransactionLandsWhole) {
+  store->setInt("coins", 10);
+  store->setString("gone", "soon");
+  EXPECT_TRUE(store->transaction([&] {
+    store->setInt("coins", 60);
+    store->transaction([&] { store->setInt("consecutiveDays", 2); });  // joins the outer one
+    store->deleteKey("gone");
+    EXPECT_EQ(store->getInt("coins"), 60) << "a transaction reads its own sets";
+  }));
+  EXPECT_EQ(store->getInt("coins"), 60);
+  EXPECT_EQ(store->getInt("consecutiveDays"), 2);
+  EXPECT_FALSE(store->hasKey("gone"));
+}
+
+TEST_P(PreferenceStoreContract, ATransactionCutShortLeavesEverythingAsItWas) {
+  store->setInt("coins", 10);
+  store->setString("name", "Maya");
+  EXPECT_THROW(store->transaction([&] {
+    store->setInt("coins", 60);
+    store->setInt("consecutiveDays", 2);
+    store->deleteKey("name");
+    throw std::runtime_error("the step stopped half-way");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(store->getInt("coins"), 10);
+  EXPECT_FALSE(store->hasKey("consecutiveDays"));
+  EXPECT_EQ(store->getString("name"), "Maya");
+  EXPECT_TRUE(store->setInt("coins", 11)) << "the store works on after it";
+  EXPECT_EQ(store->getInt("coins"), 11);
+}
+
+TEST_P(PreferenceStoreContract, StepsThatRefuseRollTheWholeTransactionBack) {
+  store->setInt("coins", 10);
+  EXPECT_FALSE(store->transactionIf([&] {
+    store->setInt("coins", 60);
+    return false;
+  }));
+  EXPECT_EQ(store->getInt("coins"), 10);
+  // An inner refusal undoes the outer transaction's sets too.
+  EXPECT_FALSE(store->transaction([&] {
+    store->setString("name", "Maya");
+    EXPECT_FALSE(store->transactionIf([&] {
+      store->setInt("coins", 70);
+      return false;
+    }));
+  }));
+  EXPECT_EQ(store->getInt("coins"), 10);
+  EXPECT_FALSE(store->hasKey("name"));
+  EXPECT_TRUE(store->transactionIf([&] { return store->setInt("coins", 80); }));
+  EXPECT_EQ(store->getInt("coins"), 80);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferenceStoreContract,
     testing::Values(StoreMaker{"Memory",
@@ -119,6 +172,28 @@ TEST(MemoryPreferenceStore, FailingWritesChangeNothing) {
   store.setWriteOutcome(WriteOutcome::Succeed);
   EXPECT_TRUE(store.setString("name", "Zoe"));
   EXPECT_EQ(store.getString("name"), "Zoe");
+}
+
+}  // namespace
+}  // namespace quillby
+
+namespace quillby {
+namespace {
+
+// A process killed after each possible number of commits: the transaction's keys are there all
+// together or not at all.
+TEST(MemoryPreferenceStore, AKillPartWayLeavesATransactionAllOrNothing) {
+  for (int commits = 0; commits < 3; ++commits) {
+    MemoryPreferenceStore store;
+    store.loseCommitsAfter(commits);
+    store.setInt("before", 1);
+    store.transaction([&] {
+      store.setInt("coins", 60);
+      store.setInt("lastChecked", 101);
+    });
+    EXPECT_EQ(store.hasKey("coins"), store.hasKey("lastChecked")) << commits << " commits";
+    EXPECT_EQ(store.hasKey("coins"), commits >= 2) << commits << " commits";
+  }
 }
 
 }  // namespace
