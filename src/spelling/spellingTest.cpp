@@ -480,6 +480,7 @@ void spellingTest::judgeWrong(const std::string& typed) {
 
 void spellingTest::finishRun(const std::string& score) {
   show("nextword", false);
+  show("resultImage", false);  // the score stands where the last answer's tick or cross was
   show("testresults", true);
   setText("testResult", score);
   show("playword", false);
@@ -572,10 +573,11 @@ void spellingTest::update() {
 }
 
 void spellingTest::updateVoiceButtons() {
+  // The definition button stays hidden until definitions can be spoken: a button that does
+  // nothing would stand where a child looks for the sentence.
   const auto set = [this](bool notice, bool buttons) {
     show("internetAccess", notice);
     show("changeVoiceButton", buttons);
-    show("playDefinitionButton", buttons);
   };
   if (!online() || !voiceLoaded) {
     set(true, false);

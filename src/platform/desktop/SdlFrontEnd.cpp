@@ -98,17 +98,18 @@ bool SdlFrontEnd::open(WindowMode mode, int width, int height) {
   return drawer_->loadFonts();
 }
 
-float SdlFrontEnd::scale() const {
+Engine::WindowView SdlFrontEnd::view() const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  return std::min(width / Engine::referenceCanvas.x, height / Engine::referenceCanvas.y);
+  return Engine::viewOf({static_cast<float>(width), static_cast<float>(height)});
+}
+
+float SdlFrontEnd::scale() const {
+  return view().scale;
 }
 
 Vec2 SdlFrontEnd::canvasSize() const {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const float factor = scale();
-  return {width / factor, height / factor};
+  return view().canvas;
 }
 
 // Window coordinates are in window points; the renderer may have more pixels (high DPI).

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Engine.hpp"
 #include "platform/engine/Geometry.hpp"
 #include "platform/engine/InputEvent.hpp"
 #include "platform/engine/Picture.hpp"
@@ -47,6 +48,7 @@ class SdlFrontEnd final {
   unsigned windowId() const;
 
  private:
+  Engine::WindowView view() const;
   float scale() const;
 
   Log& log_;

@@ -29,8 +29,6 @@
 namespace quillby {
 namespace {
 
-constexpr const char* kMainFont = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
-constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr std::size_t kCacheLimit = 600;
 
 std::uint8_t channel(float value) {
@@ -53,21 +51,6 @@ Colour multiplied(Colour a, Colour b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-// Text as the font can draw it: characters the main font lacks send the whole text to the fallback.
-bool needsFallback(TTF_Font* font, const std::string& text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    std::uint32_t code = lead;
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (extra) code = lead & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < text.size(); ++k)
-      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    i += 1 + extra;
-    if (code >= 0x20 && !TTF_GlyphIsProvided32(font, code)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, std::filesystem::path assetFolder)
@@ -83,26 +66,15 @@ SdlRenderer::~SdlRenderer() {
     if (texture) SDL_DestroyTexture(texture);
   for (auto& [key, texture] : parts_)
     if (texture) SDL_DestroyTexture(texture);
-  for (auto& [key, font] : fonts_)
-    if (font) TTF_CloseFont(font);
 }
 
 bool SdlRenderer::loadFonts() {
-  if (font(28, false) == nullptr && font(28, true) == nullptr) {
-    log_.error("neither font can be opened (" + std::string(kMainFont) + ", " + kFallbackFont +
-               ")");
+  if (!fonts_.canOpen()) {
+    log_.error("neither font can be opened (" + std::string(SdlFonts::kMainFont) + ", " +
+               SdlFonts::kFallbackFont + ")");
     return false;
   }
   return true;
-}
-
-TTF_Font* SdlRenderer::font(int pixelSize, bool fallback) {
-  const auto key = std::make_pair(pixelSize, fallback);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* opened = TTF_OpenFont(fallback ? kFallbackFont : kMainFont, pixelSize);
-  if (opened == nullptr && !fallback) opened = TTF_OpenFont(kFallbackFont, pixelSize);
-  fonts_[key] = opened;
-  return opened;
 }
 
 Rect SdlRenderer::toPixels(Rect rect) const {
@@ -134,7 +106,7 @@ void SdlRenderer::drawObject(Scene& scene, const GameObject& object, const Input
     drawImage(*image, rect, transform.rotation, transform.scale, pressed);
   if (const SlotRenderer* part = object.get<SlotRenderer>()) drawSlotPart(*part, rect, transform);
   if (const Text* text = object.get<Text>()) {
-    Rect textRect = rect;
+    Rect textRect = Text::area(rect, object.get<Image>());
     if (pressed) textRect.y += 2;
     drawText(text->text(), text->fontSize, text->colour, text->align, textRect);
   }
@@ -345,16 +317,11 @@ SDL_Texture* SdlRenderer::textTexture(const TextKey& key, int& width, int& heigh
     height = std::get<2>(it->second);
     return std::get<0>(it->second);
   }
-  TTF_Font* chosen = font(key.pixelSize, false);
-  if (chosen != nullptr && needsFallback(chosen, key.text)) chosen = font(key.pixelSize, true);
+  TTF_Font* chosen = fonts_.fontFor(key.text, key.pixelSize);
   if (chosen == nullptr) return nullptr;
   const SDL_Color colour{static_cast<Uint8>(key.colour >> 24), static_cast<Uint8>(key.colour >> 16),
                          static_cast<Uint8>(key.colour >> 8), static_cast<Uint8>(key.colour)};
-  TTF_SetFontWrappedAlign(chosen, key.align == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                  : key.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                                   : TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(chosen, key.text.c_str(), colour,
-                                                        static_cast<Uint32>(key.wrapWidth));
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(chosen, key.text.c_str(), colour);
   if (surface == nullptr) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   width = surface->w;
@@ -364,23 +331,29 @@ SDL_Texture* SdlRenderer::textTexture(const TextKey& key, int& width, int& heigh
   return texture;
 }
 
+// Each line of the text's fit, centred as a block on the rect and aligned in it line by line.
 void SdlRenderer::drawText(const std::string& text, float fontSize, Colour colour, TextAlign align,
                            Rect rect) {
   if (text.empty() || colour.a <= 0) return;
   const Rect pixels = toPixels(rect);
   if (pixels.width < 1) return;
-  const int alignIndex = align == TextAlign::Left ? 0 : align == TextAlign::Right ? 2 : 1;
-  const TextKey key{text, std::max(6, static_cast<int>(std::lround(fontSize * scale_))),
-                    packed(colour), static_cast<int>(pixels.width), alignIndex};
-  int width = 0, height = 0;
-  SDL_Texture* texture = textTexture(key, width, height);
-  if (texture == nullptr) return;
-  float x = pixels.x;
-  if (alignIndex == 1) x += (pixels.width - width) / 2;
-  if (alignIndex == 2) x += pixels.width - width;
-  const SDL_Rect target{static_cast<int>(x),
-                        static_cast<int>(pixels.y + (pixels.height - height) / 2), width, height};
-  SDL_RenderCopy(renderer_, texture, nullptr, &target);
+  const TextFit& fit = textLayout_.fit(text, fontSize, rect, scale_);
+  float centre =
+      pixels.y + pixels.height / 2 - static_cast<float>(fit.lines.size() - 1) * fit.lineAdvance / 2;
+  for (const std::string& line : fit.lines) {
+    int width = 0, height = 0;
+    SDL_Texture* texture =
+        line.empty() ? nullptr : textTexture({line, fit.pixelSize, packed(colour)}, width, height);
+    if (texture != nullptr) {
+      float x = pixels.x;
+      if (align == TextAlign::Centre) x += (pixels.width - width) / 2;
+      if (align == TextAlign::Right) x += pixels.width - width;
+      const SDL_Rect target{static_cast<int>(x), static_cast<int>(centre - height / 2.0f), width,
+                            height};
+      SDL_RenderCopy(renderer_, texture, nullptr, &target);
+    }
+    centre += fit.lineAdvance;
+  }
 }
 
 // A slider: a rounded track, filled up to the value, with a round knob at the value.
@@ -404,7 +377,7 @@ void SdlRenderer::drawSlider(const Slider& slider, Rect rect) {
 }
 
 void SdlRenderer::drawField(const InputField& field, Rect rect, bool focused) {
-  const Rect inner{rect.x + 16, rect.y, rect.width - 32, rect.height};
+  const Rect inner = InputField::textArea(rect);
   if (field.text().empty()) {
     drawText(field.placeholder, field.fontSize, field.placeholderColour, field.align, inner);
   } else {
@@ -412,8 +385,8 @@ void SdlRenderer::drawField(const InputField& field, Rect rect, bool focused) {
   }
   if (!focused || (frame_ / 30) % 2 == 1) return;
   // The caret: after the characters before it, measured in the font the text is drawn in.
-  TTF_Font* chosen =
-      font(std::max(6, static_cast<int>(std::lround(field.fontSize * scale_))), false);
+  const int pixelSize = textLayout_.fit(field.text(), field.fontSize, inner, scale_).pixelSize;
+  TTF_Font* chosen = fonts_.fontFor(field.text(), pixelSize);
   if (chosen == nullptr) return;
   std::string before = field.text();
   std::size_t characters = 0, cut = 0;

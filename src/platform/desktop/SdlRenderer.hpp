@@ -7,12 +7,13 @@
 #include <string>
 #include <tuple>
 
+#include "platform/desktop/SdlFonts.hpp"
 #include "platform/engine/Geometry.hpp"
+#include "platform/engine/TextLayout.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
 
 namespace quillby {
 
@@ -29,8 +30,9 @@ struct RectTransform;
 enum class TextAlign;
 
 // Draws a scene's objects in tree order: each object's image (a rounded shape or a picture), then
-// its text or field, then its children. Shapes and pictures are rasterised from SVG at the size
-// they are drawn, so they stay crisp at every window size; textures are cached by content and size.
+// its text (fitted to its rect by the text layout) or field, then its children. Shapes and pictures
+// are rasterised from SVG at the size they are drawn, so they stay crisp at every window size;
+// textures are cached by content and size.
 class SdlRenderer final {
  public:
   SdlRenderer(SDL_Renderer* renderer, Log& log, std::filesystem::path assetFolder);
@@ -47,8 +49,6 @@ class SdlRenderer final {
     std::string text;
     int pixelSize;
     std::uint32_t colour;
-    int wrapWidth;
-    int align;
     auto operator<=>(const TextKey&) const = default;
   };
 
@@ -69,7 +69,6 @@ class SdlRenderer final {
   SDL_Texture* rasterise(const std::string& svg, int width, int height);
   SDL_Texture* textureOf(SDL_Surface* surface);
   SDL_Texture* pictureTexture(const std::string& sprite, int width, int height);
-  TTF_Font* font(int pixelSize, bool fallback);
   Rect toPixels(Rect rect) const;
   void trimCaches();
 
@@ -78,7 +77,8 @@ class SdlRenderer final {
   std::filesystem::path assetFolder_;
   float scale_ = 1;
   std::uint64_t frame_ = 0;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  SdlFonts fonts_;
+  TextLayout textLayout_{fonts_};
   std::map<TextKey, std::tuple<SDL_Texture*, int, int>> texts_;
   std::map<std::string, SDL_Texture*> shapes_;
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> pictures_;

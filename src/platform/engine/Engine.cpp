@@ -46,7 +46,8 @@ bool isWithin(const GameObject* object, const GameObject* ancestor) {
 // The topmost object under `point` at or below `object`: later children draw over earlier ones
 // and children over their parent, so they are tried first. A scroll view hides what lies outside.
 GameObject* topmostAt(const Scene& scene, GameObject& object, Vec2 point) {
-  if (!object.activeSelf()) return nullptr;
+  const Vec3 scale = object.rect().scale;
+  if (!object.activeSelf() || scale.x == 0 || scale.y == 0) return nullptr;
   if (const ScrollView* view = object.get<ScrollView>())
     if (!view->visibleRect(scene.rectOf(object)).contains(point)) return nullptr;
   for (auto child = object.children().rbegin(); child != object.children().rend(); ++child)
@@ -231,6 +232,10 @@ InputField* Engine::focusedField() const {
 
 GameObject* Engine::hitTest(Vec2 point) const {
   return scene_ ? topmostAt(*scene_, scene_->root(), point) : nullptr;
+}
+
+GameObject* Engine::pressTarget(Vec2 point) const {
+  return pressHandler(hitTest(point));
 }
 
 void Engine::handleInput(const InputEvent& event) {

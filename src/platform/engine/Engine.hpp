@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,6 +30,17 @@ class Engine final {
  public:
   // The reference canvas the layouts are drawn for; windows scale it to fit.
   static constexpr Vec2 referenceCanvas{1280, 800};
+  // How a window of `pixels` shows the canvas: the pixels per canvas unit (the reference canvas
+  // fits the window) and the canvas it shows (the reference canvas widened or heightened to fill
+  // it).
+  struct WindowView {
+    Vec2 canvas;
+    float scale = 1;
+  };
+  static WindowView viewOf(Vec2 pixels) {
+    const float scale = std::min(pixels.x / referenceCanvas.x, pixels.y / referenceCanvas.y);
+    return {{pixels.x / scale, pixels.y / scale}, scale};
+  }
 
   Engine(Services services, const BehaviourRegistry& registry, SceneLoader& loader);
   ~Engine();
@@ -63,9 +75,12 @@ class Engine final {
   // The control the keyboard acts on, drawn with a focus ring: a button reached with Tab, else
   // the focused input field; none when neither is shown.
   GameObject* focusedControl() const;
-  // The topmost object that takes pointer presses at `point`, if any; objects in a scroll view
-  // count only inside its view.
+  // The topmost shown object that takes pointer presses at `point`, if any: hidden and
+  // scaled-to-nothing objects and their children take none; objects in a scroll view count only
+  // inside its view.
   GameObject* hitTest(Vec2 point) const;
+  // The button, field or slider a press at `point` goes to: the nearest at or above the hit.
+  GameObject* pressTarget(Vec2 point) const;
 
   // The platform's low-memory warning: the front end raises it when the system runs short of
   // memory (the desktop only when a script asks), and screens listen to free what they can.

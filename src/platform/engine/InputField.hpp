@@ -46,6 +46,8 @@ class InputField final : public Component {
   Colour textColour{0.16f, 0.18f, 0.27f, 1};
   Colour placeholderColour{0.55f, 0.58f, 0.66f, 1};
   TextAlign align = TextAlign::Centre;
+  // Where the field's text is drawn inside the field's rect: clear of its rounded ends.
+  static Rect textArea(Rect rect) { return {rect.x + 16, rect.y, rect.width - 32, rect.height}; }
 
   bool focused() const { return focused_; }
   // Focuses the field (as a tap would) and fires the select event.

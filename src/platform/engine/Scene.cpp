@@ -56,6 +56,21 @@ bool Scene::canOpen(std::string_view name) const {
   return engine_.sceneExists(name);
 }
 
+std::vector<GameObject*> Scene::drawnObjects() {
+  std::vector<GameObject*> order;
+  std::vector<GameObject*> pending{&root_};
+  while (!pending.empty()) {
+    GameObject* object = pending.back();
+    pending.pop_back();
+    const Vec3 scale = object->rect().scale;
+    if (!object->activeSelf() || scale.x == 0 || scale.y == 0) continue;
+    order.push_back(object);
+    for (auto it = object->children().rbegin(); it != object->children().rend(); ++it)
+      pending.push_back(it->get());
+  }
+  return order;
+}
+
 // The root is the canvas; objects directly under it, or outside the tree, are placed in it.
 Rect Scene::rectOf(const GameObject& object) const {
   const Rect canvas{0, 0, canvasSize().x, canvasSize().y};

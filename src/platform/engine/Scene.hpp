@@ -51,6 +51,10 @@ class Scene final {
   // Whether a scene of that name has a layout yet (a screen not built yet does not).
   bool canOpen(std::string_view name) const;
 
+  // Every object that is drawn, in the order it is drawn: a parent before its children, a later
+  // sibling over an earlier one. Hidden objects, objects scaled to nothing and their children are
+  // left out.
+  std::vector<GameObject*> drawnObjects();
   // Where an object is on the canvas this frame (after its own scale).
   Rect rectOf(const GameObject& object) const;
   Vec2 canvasSize() const;

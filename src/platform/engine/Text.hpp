@@ -9,6 +9,8 @@
 
 namespace quillby {
 
+class Image;
+
 enum class TextAlign { Left, Centre, Right };
 
 // A table and entry key of the string tables, shown in the display language.
@@ -40,6 +42,10 @@ class Text final : public Component {
     text_ = lookup(localized_->table, localized_->key);
     shownRevision_ = revision;
   }
+
+  // Where a text is fitted inside its object's rect: clear of the rounded edges of a shape the
+  // object draws under it (a button's label keeps off its border), else the whole rect.
+  static Rect area(Rect rect, const Image* shape);
 
   float fontSize = 28;
   Colour colour{0.16f, 0.18f, 0.27f, 1};

@@ -1,0 +1,197 @@
+// Every screen in every language at two window sizes: no shown text spills out of its rect or is
+// cut inside a word, no two texts are drawn over each other, and every shown button, field and
+// slider can be pressed at its centre. The texts are fitted by the same layout and measured with
+// the same fonts as the desktop draws them.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/login.hpp"
+#include "platform/desktop/SdlFonts.hpp"
+#include "platform/engine/TextLayout.hpp"
+#include "support/LayoutCheck.hpp"
+#include "support/ScreenFixture.hpp"
+
+namespace quillby {
+namespace {
+
+// One step of the road through the app: "tap NAME", "tap the first shown" of names apart by
+// spaces (the delete picker's buttons take the children's names), "type TEXT", "enter", "frames N",
+// "give coins N", "spell wrong to the end" (answers every word of the test wrong), or "check WHAT"
+// (checks the screen as it stands).
+struct Step {
+  std::string verb;
+  std::string argument;
+};
+
+// From a first start to every screen and the panels a tap opens. `flag` is the language's own
+// flag on the profile screen.
+std::vector<Step> roadThroughTheApp(const std::string& flag) {
+  return {
+      {"check", "onboarding page 1"},
+      {"tap", "nextPageButton"},
+      {"check", "onboarding page 2"},
+      {"tap", "nextPageButton"},
+      {"check", "onboarding page 3"},
+      {"tap", "nextPageButton"},
+      {"check", "onboarding page 4"},
+      {"tap", "nextPageButton"},
+      {"check", "onboarding page 5"},
+      {"tap", "nextPageButton"},
+      {"check", "profiles, none yet"},
+      {"type", "Alexandrinaaa"},
+      {"enter", ""},
+      {"check", "character lobby"},
+      {"tap", "character3"},
+      {"check", "hub"},
+      {"tap", "ratefeedbackButton"},
+      {"check", "hub, parental gate"},
+      {"tap", "gateClose"},
+      {"tap", "wordsButton"},
+      {"check", "hub, words from parents"},
+      {"tap", "wordsClose"},
+      {"tap", "backButton"},
+      {"check", "profiles, one child"},
+      {"tap", "addUserButton"},
+      {"check", "profiles, adding a child"},
+      {"tap", "name2Input"},
+      {"type", "Maya"},
+      {"enter", ""},
+      {"tap", "character0"},
+      {"tap", "backButton"},
+      {"tap", "currentLanguageButton"},
+      {"check", "profiles, languages"},
+      {"tap", flag},
+      {"check", "profiles, keyboard tip"},
+      {"tap", "closeKeyboardAlertButton"},
+      {"check", "profiles, the language confirmed"},
+      {"tap", "deleteUserButton"},
+      {"check", "profiles, delete picker"},
+      {"tap the first shown", "userButton2 Maya"},
+      {"check", "profiles, delete warning"},
+      {"tap", "cancelDeleteButton"},
+      {"tap", "closeAlertButton"},
+      {"tap", "name1Button"},
+      {"tap", "avatarStoreButton"},
+      {"check", "avatar store, too few coins"},
+      {"tap", "coinsAlertClose"},
+      {"check", "avatar store"},
+      {"tap", "petButton"},
+      {"check", "avatar store, too few coins for a pet"},
+      {"tap", "coinsAlertClose"},
+      {"tap", "backButton"},
+      {"give coins", "500"},
+      {"tap", "avatarStoreButton"},
+      {"tap", "petButton"},
+      {"check", "pet store"},
+      {"tap", "exitButton"},
+      {"tap", "backButton"},
+      {"tap", "providedListsButton"},
+      {"check", "levels"},
+      {"tap", "preschoolButton"},
+      {"check", "test or practice"},
+      {"tap", "wordsButton"},
+      {"check", "test or practice, words from parents"},
+      {"tap", "closeWordsButton"},
+      {"tap", "testButton"},
+      {"check", "spelling test, before the start"},
+      {"tap", "startTest"},
+      {"check", "spelling test, a picture word"},
+      {"tap", "keyboardInfoButton"},
+      {"check", "spelling test, keyboard help"},
+      {"tap", "closeKeyboardInfo"},
+      {"type", "zzz"},
+      {"enter", ""},
+      {"check", "spelling test, a wrong answer"},
+      {"spell wrong to the end", ""},
+      {"check", "spelling test, the score"},
+      {"tap", "backButton"},
+      {"tap", "grade3Button"},
+      {"tap", "testButton"},
+      {"tap", "startTest"},
+      {"check", "spelling test, a word without a picture"},
+  };
+}
+
+struct Language {
+  std::string locale;
+  std::string flag;
+};
+
+void PrintTo(const Language& language, std::ostream* out) {
+  *out << language.locale;
+}
+
+class ScreensFit : public ::testing::TestWithParam<Language> {
+ protected:
+  void run(const Step& step) {
+    if (step.verb == "tap") {
+      SCOPED_TRACE("on " + screen.sceneName());
+      screen.tap(step.argument);
+    }
+    if (step.verb == "tap the first shown") {
+      std::istringstream names(step.argument);
+      std::string name;
+      while (names >> name && !screen.shown(name)) continue;
+      screen.tap(name);
+    }
+    if (step.verb == "type") screen.type(step.argument);
+    if (step.verb == "enter") screen.press(Key::Enter);
+    if (step.verb == "frames") screen.frames(std::stoi(step.argument));
+    if (step.verb == "check") check(step.argument);
+    if (step.verb == "give coins") {
+      login::coinsCounter = std::stoi(step.argument);
+      screen.prefs().setInt(login::selectedChild + "coins", login::coinsCounter);
+    }
+    if (step.verb == "spell wrong to the end") {
+      for (int word = 0; word < 30 && screen.shown("nextword"); ++word) {
+        screen.tap("nextword");
+        screen.type("zzz");
+        screen.press(Key::Enter);
+      }
+      screen.frames(60);
+    }
+  }
+
+  // The screen as drawn in a window of each size.
+  void check(const std::string& what) {
+    for (Vec2 window : {Vec2{1280, 800}, Vec2{1024, 768}}) {
+      const Engine::WindowView view = Engine::viewOf(window);
+      screen.engine().setCanvasSize(view.canvas);
+      screen.frames(1);
+      for (const std::string& fault : layoutFaults(screen.engine(), layout, view.scale))
+        ADD_FAILURE() << GetParam().locale << " at " << window.x << " x " << window.y << ", "
+                      << what << ": " << fault;
+    }
+    screen.engine().setCanvasSize(Engine::referenceCanvas);
+    screen.frames(1);
+  }
+
+  ScreenFixture screen{GetParam().locale};
+  SdlFonts fonts;
+  TextLayout layout{fonts};
+};
+
+TEST_P(ScreensFit, EveryScreenReadsWellAndEveryControlCanBePressed) {
+  ASSERT_TRUE(fonts.canOpen());
+  screen.load("login");
+  for (const Step& step : roadThroughTheApp(GetParam().flag)) {
+    run(step);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  EXPECT_EQ(screen.sceneName(), "spellingTest");
+  EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreensFit,
+                         ::testing::Values(Language{"en_US", "americaflag"},
+                                           Language{"fr_FR", "frenchflag"},
+                                           Language{"es_ES", "spanishflag"},
+                                           Language{"de_DE", "germanflag"},
+                                           Language{"sv_SE", "swedenflag"}),
+                         [](const auto& info) { return info.param.locale; });
+
+}  // namespace
+}  // namespace quillby

@@ -1,0 +1,204 @@
+#include "support/LayoutCheck.hpp"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/engine/Button.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/engine/InputField.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/Slider.hpp"
+#include "platform/engine/Text.hpp"
+#include "platform/engine/TextLayout.hpp"
+
+namespace quillby {
+namespace {
+
+// Canvas units two objects may share along an edge before they count as overlapping.
+constexpr float kTouching = 1;
+// An image at least this opaque hides what is under it.
+constexpr float kOpaque = 0.9f;
+
+struct ShownText {
+  std::size_t order;  // its place in drawing order
+  const GameObject* object;
+  std::string text;
+  Rect box;  // where its lines are drawn, in canvas units
+};
+
+bool isPressable(const GameObject& object) {
+  return object.get<Button>() || object.get<InputField>() || object.get<Slider>();
+}
+
+bool takesPresses(const GameObject& object) {
+  const Image* image = object.get<Image>();
+  return isPressable(object) || (image != nullptr && image->raycastTarget);
+}
+
+bool isPicture(const GameObject& object) {
+  const Image* image = object.get<Image>();
+  return image != nullptr && !image->sprite.empty() && image->colour.a > 0;
+}
+
+bool isWithin(const GameObject* object, const GameObject* ancestor) {
+  for (; object != nullptr; object = object->parent())
+    if (object == ancestor) return true;
+  return false;
+}
+
+bool overlap(Rect a, Rect b) {
+  return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > kTouching &&
+         std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > kTouching;
+}
+
+bool coversCanvas(Rect rect, Vec2 canvas) {
+  return rect.x <= 0 && rect.y <= 0 && rect.x + rect.width >= canvas.x &&
+         rect.y + rect.height >= canvas.y;
+}
+
+std::string describe(const GameObject& object) {
+  std::string path = object.path();
+  if (const Text* text = object.getInChildren<Text>(); text && !text->text().empty())
+    path += " \"" + text->text() + "\"";
+  return path;
+}
+
+// The lines' block as the renderer places it: centred on the rect, each line aligned in it.
+Rect drawnBox(const TextFit& fit, Rect rect, TextAlign align, float scale) {
+  const float width = fit.width / scale, height = fit.height / scale;
+  float x = rect.x + (rect.width - width) / 2;
+  if (align == TextAlign::Left) x = rect.x;
+  if (align == TextAlign::Right) x = rect.x + rect.width - width;
+  return {x, rect.y + (rect.height - height) / 2, width, height};
+}
+
+class Checker {
+ public:
+  Checker(Engine& engine, TextLayout& layout, float scale)
+      : engine_(engine), scene_(*engine.scene()), layout_(layout), scale_(scale) {}
+
+  std::vector<std::string> run() {
+    drawn_ = scene_.drawnObjects();
+    for (std::size_t k = 0; k < drawn_.size(); ++k)
+      if (takesPresses(*drawn_[k]) && coversCanvas(scene_.rectOf(*drawn_[k]), scene_.canvasSize()))
+        firstInReach_ = k;
+    for (std::size_t k = 0; k < drawn_.size(); ++k) checkTexts(k);
+    checkTextsApart();
+    checkPictures();
+    checkPressables();
+    return faults_;
+  }
+
+ private:
+  void fault(const std::string& message) { faults_.push_back(scene_.name() + ": " + message); }
+
+  void checkText(std::size_t order, const std::string& text, float fontSize, TextAlign align,
+                 Rect rect) {
+    const GameObject& object = *drawn_[order];
+    if (text.empty()) return;
+    const TextFit& fit = layout_.fit(text, fontSize, rect, scale_);
+    if (!fit.fits) {
+      std::ostringstream message;
+      message << object.path() << " \"" << text << "\" does not fit its " << rect.width << " x "
+              << rect.height << " rect: at size " << fit.pixelSize / scale_ << " it needs "
+              << fit.width / scale_ << " x " << fit.height / scale_;
+      fault(message.str());
+    }
+    texts_.push_back({order, &object, text, drawnBox(fit, rect, align, scale_)});
+  }
+
+  void checkTexts(std::size_t order) {
+    const GameObject& object = *drawn_[order];
+    const Rect rect = scene_.rectOf(object);
+    if (const Text* text = object.get<Text>(); text && text->colour.a > 0)
+      checkText(order, text->text(), text->fontSize, text->align,
+                Text::area(rect, object.get<Image>()));
+    if (const InputField* field = object.get<InputField>()) {
+      const std::string& shown = field->text().empty() ? field->placeholder : field->text();
+      checkText(order, shown, field->fontSize, field->align, InputField::textArea(rect));
+    }
+  }
+
+  // The first object drawn after `order`, outside it, that overlaps `box` and hides it under an
+  // opaque image (or, with `pressesToo`, takes presses there); null when the box stays clear.
+  const GameObject* coveredBy(std::size_t order, Rect box, bool pressesToo) const {
+    const GameObject* object = drawn_[order];
+    for (std::size_t k = order + 1; k < drawn_.size(); ++k) {
+      const GameObject* other = drawn_[k];
+      if (isWithin(other, object) || !overlap(scene_.rectOf(*other), box)) continue;
+      const Image* image = other->get<Image>();
+      if ((image != nullptr && image->colour.a >= kOpaque) || (pressesToo && takesPresses(*other)))
+        return other;
+    }
+    return nullptr;
+  }
+
+  void checkTextsApart() {
+    std::vector<const ShownText*> visible;
+    for (const ShownText& text : texts_) {
+      if (text.order < firstInReach_) continue;
+      if (const GameObject* over = coveredBy(text.order, text.box, false))
+        fault(text.object->path() + " \"" + text.text + "\" is partly under " + describe(*over));
+      else
+        visible.push_back(&text);
+    }
+    for (std::size_t i = 0; i < visible.size(); ++i)
+      for (std::size_t j = i + 1; j < visible.size(); ++j)
+        if (overlap(visible[i]->box, visible[j]->box))
+          fault(visible[j]->object->path() + " \"" + visible[j]->text + "\" is drawn over " +
+                visible[i]->object->path() + " \"" + visible[i]->text + "\"");
+  }
+
+  void checkPictures() {
+    for (std::size_t k = firstInReach_; k < drawn_.size(); ++k)
+      if (isPicture(*drawn_[k]))
+        if (const GameObject* over = coveredBy(k, scene_.rectOf(*drawn_[k]), false);
+            over != nullptr && over->parent() == drawn_[k]->parent())
+          fault("the picture " + drawn_[k]->path() + " is partly under " + describe(*over));
+  }
+
+  void checkPressables() {
+    std::vector<const GameObject*> reachable;
+    for (std::size_t k = firstInReach_; k < drawn_.size(); ++k) {
+      const GameObject* object = drawn_[k];
+      if (!isPressable(*object)) continue;
+      reachable.push_back(object);
+      const Vec2 centre = scene_.rectOf(*object).centre();
+      const GameObject* target = engine_.pressTarget(centre);
+      if (target != object)
+        fault(describe(*object) + ": a press at its centre goes to " +
+              (target ? describe(*target) : std::string("nothing")));
+      else if (const GameObject* over = coveredBy(k, scene_.rectOf(*object), true))
+        fault(describe(*object) + " is partly under " + describe(*over));
+    }
+    for (const GameObject* pressable : reachable)
+      for (const GameObject* picture : drawn_)
+        if (isPicture(*picture) && picture->parent() == pressable->parent() &&
+            picture != pressable && overlap(scene_.rectOf(*picture), scene_.rectOf(*pressable)))
+          fault(describe(*pressable) + " overlaps the picture " + picture->path());
+    for (std::size_t i = 0; i < reachable.size(); ++i)
+      for (std::size_t j = i + 1; j < reachable.size(); ++j)
+        if (!isWithin(reachable[j], reachable[i]) &&
+            overlap(scene_.rectOf(*reachable[i]), scene_.rectOf(*reachable[j])))
+          fault(describe(*reachable[j]) + " overlaps " + describe(*reachable[i]));
+  }
+
+  Engine& engine_;
+  Scene& scene_;
+  TextLayout& layout_;
+  float scale_;
+  std::vector<GameObject*> drawn_;
+  std::size_t firstInReach_ =
+      0;  // objects drawn before a layer over the whole canvas are out of reach
+  std::vector<ShownText> texts_;
+  std::vector<std::string> faults_;
+};
+
+}  // namespace
+
+std::vector<std::string> layoutFaults(Engine& engine, TextLayout& layout, float scale) {
+  return Checker(engine, layout, scale).run();
+}
+
+}  // namespace quillby
