@@ -58,7 +58,7 @@ TEST_F(SceneTest, LayoutFaultsAreSceneErrorsAndTheRestStillLoads) {
   EXPECT_EQ(spy().calls, std::vector<std::string>{"start"});
 }
 
-TEST_F(SceneTest, APressGoesToTheTopmostTargetAndClicksOnlyWhenReleasedOnIt) {
+TEST_F(SceneTest, APressGoesToTheTopmostShownTargetAndClicksOnlyWhenReleasedOnIt) {
   start(R"({"objects": [{"name": "Canvas", "behaviours": ["recorder"], "children": [
     {"name": "under", "style": "bigButton", "rect": {"anchor": "topLeft", "pos": [0, 0], "size": [300, 300]},
      "button": {"onClick": {"call": "recorder.withString", "arg": {"string": "under"}}},
@@ -66,8 +66,11 @@ TEST_F(SceneTest, APressGoesToTheTopmostTargetAndClicksOnlyWhenReleasedOnIt) {
     {"name": "over", "style": "bigButton", "rect": {"anchor": "topLeft", "pos": [200, 200], "size": [300, 300]},
      "button": {"onClick": {"call": "recorder.withString", "arg": {"string": "over"}}}},
     {"name": "hidden", "style": "bigButton", "active": false, "rect": {"anchor": "topLeft", "pos": [0, 0], "size": [1000, 1000]},
-     "button": {"onClick": {"call": "recorder.withString", "arg": {"string": "hidden"}}}}]}]})");
-  tapAt({250, 250});  // both: the later one is on top
+     "button": {"onClick": {"call": "recorder.withString", "arg": {"string": "hidden"}}}},
+    {"name": "shrunk", "rect": {"anchor": "topLeft", "pos": [0, 0], "size": [1000, 1000], "scale": [0, 0, 1]},
+     "children": [{"name": "inShrunk", "style": "bigButton", "rect": {"anchor": "topLeft", "pos": [0, 0], "size": [1000, 1000]},
+       "button": {"onClick": {"call": "recorder.withString", "arg": {"string": "shrunk"}}}}]}]}]})");
+  tapAt({250, 250});  // both: the later one is on top; nothing in an object scaled to nothing
   tapAt({50, 50});    // the label image takes no presses: its button does
   const InputEvent dragOff[] = {InputEvent::pointerDown({50, 50}),
                                 InputEvent::pointerUp({900, 700})};
