@@ -4,6 +4,7 @@
 // the same fonts as the desktop draws them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,14 +89,27 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"check", "pet store"},
       {"tap", "exitButton"},
       {"tap", "backButton"},
-      {"tap", "mathsButton"},         {"check", "tables menu"},
-      {"tap", "basicButton"},         {"check", "tables"},
-      {"tap", "three"},               {"check", "tables test, test or practice"},
-      {"tap", "testMeButton"},        {"check", "tables test, before the start"},
-      {"tap", "startButton"},         {"check", "tables test, a question"},
-      {"tap", "key1"},                {"tap", "submitKey"},
+      {"tap", "backButton"},
+      {"next day", ""},
+      {"tap", "name1Button"},
+      {"frames", "90"},
+      {"check", "hub, the streak"},
+      {"tap", "closeReturnAlertButton"},
+      {"tap", "mathsButton"},
+      {"check", "tables menu"},
+      {"tap", "basicButton"},
+      {"check", "tables"},
+      {"tap", "three"},
+      {"check", "tables test, test or practice"},
+      {"tap", "testMeButton"},
+      {"check", "tables test, before the start"},
+      {"tap", "startButton"},
+      {"check", "tables test, a question"},
+      {"tap", "key1"},
+      {"tap", "submitKey"},
       {"check", "tables test, an answer"},
-      {"tap", "backButton"},          {"tap", "backButton"},
+      {"tap", "backButton"},
+      {"tap", "backButton"},
       {"tap", "backButton"},
       {"tap", "providedListsButton"},
       {"check", "levels"},
@@ -150,6 +164,7 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
     if (step.verb == "enter") screen.press(Key::Enter);
     if (step.verb == "frames") screen.frames(std::stoi(step.argument));
     if (step.verb == "check") check(step.argument);
+    if (step.verb == "next day") screen.clock().advance(std::chrono::hours(24));
     if (step.verb == "give coins") {
       login::coinsCounter = std::stoi(step.argument);
       screen.prefs().setInt(login::selectedChild + "coins", login::coinsCounter);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quillby {
 namespace {
@@ -53,12 +54,23 @@ const TextFit& TextLayout::fitPixels(const std::string& text, int pixelSize, int
   Key key{text, pixelSize, boxWidth, boxHeight};
   if (auto found = fits_.find(key); found != fits_.end()) return found->second;
   if (fits_.size() >= kCacheLimit) fits_.clear();
+  // A box made for one line at the text's size keeps the text on one line as long as a smaller
+  // size allows; only then does it break. A box made for a paragraph breaks at every size.
+  const std::size_t boxLines =
+      std::max(1, boxHeight < lineHeight(pixelSize)
+                      ? 0
+                      : 1 + (boxHeight - lineHeight(pixelSize)) / lineAdvance(pixelSize));
   TextFit chosen;
-  for (int size = pixelSize; size >= smallestSize(pixelSize); --size) {
-    chosen = layOut(text, size, boxWidth);
-    if (fitsBox(chosen, boxWidth, boxHeight)) break;
+  for (std::size_t mostLines : {boxLines, std::numeric_limits<std::size_t>::max()}) {
+    for (int size = pixelSize; size >= smallestSize(pixelSize); --size) {
+      chosen = layOut(text, size, boxWidth);
+      if (chosen.lines.size() <= mostLines && fitsBox(chosen, boxWidth, boxHeight)) {
+        chosen.fits = true;
+        return fits_.emplace(std::move(key), std::move(chosen)).first->second;
+      }
+    }
   }
-  chosen.fits = fitsBox(chosen, boxWidth, boxHeight);
+  chosen.fits = false;
   return fits_.emplace(std::move(key), std::move(chosen)).first->second;
 }
 

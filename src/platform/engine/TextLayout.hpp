@@ -33,9 +33,10 @@ struct TextFit {
 };
 
 // Fits texts into their boxes: the largest size, from the text's own down to its smallest, at which
-// the text, broken only at spaces and newlines, fits the box's width and height. A word is never
-// cut: a word wider than the box at the smallest size makes the text not fit. Fits are kept, so
-// drawing a text every frame measures it once.
+// the text, broken only at spaces and newlines, fits the box's width and height. A text in a box
+// made for one line shrinks on one line first and breaks only when its smallest size is too wide. A
+// word is never cut: a word wider than the box at the smallest size makes the text not fit. Fits
+// are kept, so drawing a text every frame measures it once.
 class TextLayout final {
  public:
   explicit TextLayout(FontMetrics& metrics) : metrics_(metrics) {}
