@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,6 +140,16 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
   };
 }
 
+// Every screen's layout in the app's scene folder.
+std::set<std::string> everyLayout() {
+  std::set<std::string> names;
+  const auto folder = std::filesystem::path(QUILLBY_SOURCE_DIR) / "assets" / "scenes";
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".json" && entry.path().stem() != "theme")
+      names.insert(entry.path().stem().string());
+  return names;
+}
+
 struct Language {
   std::string locale;
   std::string flag;
@@ -181,6 +193,7 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
 
   // The screen as drawn in a window of each size.
   void check(const std::string& what) {
+    checkedScenes.insert(screen.sceneName());
     for (Vec2 window : {Vec2{1280, 800}, Vec2{1024, 768}}) {
       const Engine::WindowView view = Engine::viewOf(window);
       screen.engine().setCanvasSize(view.canvas);
@@ -193,6 +206,7 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
     screen.frames(1);
   }
 
+  std::set<std::string> checkedScenes;
   ScreenFixture screen{GetParam().locale};
   SdlFonts fonts;
   TextLayout layout{fonts};
@@ -206,6 +220,7 @@ TEST_P(ScreensFit, EveryScreenReadsWellAndEveryControlCanBePressed) {
     if (::testing::Test::HasFatalFailure()) return;
   }
   EXPECT_EQ(screen.sceneName(), "spellingTest");
+  EXPECT_EQ(checkedScenes, everyLayout()) << "a screen the road does not reach";
   EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
 }
 
