@@ -11,12 +11,15 @@
 #include "lists/CustomListStore.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
+#include "platform/desktop/SdlFonts.hpp"
 #include "platform/engine/Slider.hpp"
+#include "platform/engine/TextLayout.hpp"
 #include "platform/net/CurlHttpClient.hpp"
 #include "platform/net/LocalHttpServer.hpp"
 #include "spelling/FakeVoiceService.hpp"
 #include "spelling/WordDraws.hpp"
 #include "spelling/gameSelected.hpp"
+#include "support/LayoutCheck.hpp"
 #include "support/ScreenFixture.hpp"
 
 namespace quillby {
@@ -350,6 +353,13 @@ TEST_F(SpellingTestVoices, AFirstStartOnlineOpensThePanelForTheLocaleAndExitSave
   screen.tap("startTest");
   EXPECT_TRUE(screen.shown("changeVoiceButton"));
   EXPECT_FALSE(screen.shown("internetAccess"));
+  // With the cloud voice the buttons stand apart and the sentence can be heard; the definition
+  // button stays hidden while definitions cannot be spoken.
+  EXPECT_TRUE(screen.shown("playSentenceButton"));
+  EXPECT_FALSE(screen.shown("playDefinitionButton"));
+  SdlFonts fonts;
+  TextLayout layout(fonts);
+  EXPECT_EQ(layoutFaults(screen.engine(), layout, 1), std::vector<std::string>{});
   ASSERT_TRUE(waitFor([&] { return !spellingTest::speakingWord; }));
   ASSERT_EQ(service.syntheses().size(), 1u);
   EXPECT_EQ(service.syntheses()[0]["input"]["text"], spellingTest::word);
