@@ -8,6 +8,7 @@
 #include "platform/engine/Image.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/engine/TextLayout.hpp"
@@ -79,7 +80,8 @@ class Checker {
       : engine_(engine), scene_(*engine.scene()), layout_(layout), scale_(scale) {}
 
   std::vector<std::string> run() {
-    drawn_ = scene_.drawnObjects();
+    for (GameObject* object : scene_.drawnObjects())
+      if (withinScrollViews(scene_, *object)) drawn_.push_back(object);
     for (std::size_t k = 0; k < drawn_.size(); ++k)
       if (takesPresses(*drawn_[k]) && coversCanvas(scene_.rectOf(*drawn_[k]), scene_.canvasSize()))
         firstInReach_ = k;

@@ -17,7 +17,8 @@ class TextLayout;
 // - two shown buttons, fields or sliders that overlap, or one that overlaps a picture beside it;
 // - a picture partly under an opaque object beside it (of the same parent) drawn later.
 // Objects under a layer that covers the whole canvas and takes presses (an alert's shade) are
-// meant to be out of reach and are not checked. Each fault is one line naming the object.
+// meant to be out of reach and are not checked, nor are rows scrolled out of their scroll view.
+// Each fault is one line naming the object.
 std::vector<std::string> layoutFaults(Engine& engine, TextLayout& layout, float scale);
 
 }  // namespace quillby
