@@ -1,4 +1,5 @@
 #include "core/avatarButton.hpp"
+#include "core/avatarStage.hpp"
 #include "core/avatarStore.hpp"
 #include "core/characterSelection.hpp"
 #include "core/petStore.hpp"
@@ -9,6 +10,7 @@ namespace quillby {
 void registerAvatarBehaviours(BehaviourRegistry& registry) {
   registry.add<avatarButton>("avatarButton");
   registry.add<characterSelection>("characterSelection");
+  registry.add<avatarStage>("avatarStage");
   registry.add<avatarStore>("avatarStore");
   registry.add<PetStore>("PetStore");
 }

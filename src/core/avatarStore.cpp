@@ -2,7 +2,6 @@
 
 #include "core/avatarButton.hpp"
 #include "core/login.hpp"
-#include "core/petDisplay.hpp"
 #include "platform/device/Analytics.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
@@ -26,25 +25,19 @@ void avatarStore::start() {
   pet = &object("pet");
 
   services().analytics->logEvent("select_content", {{"content", "avatastore"}});
-  showPet(*pet, login::petsCounter, PetPose::Sitting);
+  // The avatar stage on "Main Camera" shows the pet sitting and dresses the avatar.
   if (login::coinsCounter < avatarButton::kLookCost) {
     coinsAlert->setActive(true);
     stringRef1->setText(services().localization->text("UI", "change your avatar"));
   }
   muteImage->setActive(login::soundsAreMuted);
   currentUser->setText(login::selectedChild);
-  login::defaultcharacterloaded = false;
   GameObject& camera = object("Main Camera");
   avatarbutton = camera.get<avatarButton>();
   if (avatarbutton == nullptr) scene().reportError("\"Main Camera\" holds no avatarButton");
   login::coinsCounter =
       services().prefs->getInt(login::selectedChild + "coins", login::coinsCounter);
   coins->setText(std::to_string(login::coinsCounter));
-}
-
-void avatarStore::update() {
-  if (!login::defaultcharacterloaded && avatarbutton != nullptr)
-    avatarbutton->getdefaultCharacter();
 }
 
 void avatarStore::closeCoinsAlert() {

@@ -21,7 +21,6 @@ class avatarStore final : public Behaviour {
 
   avatarStore();
   void start() override;
-  void update() override;
 
   void closeCoinsAlert();
   void goBack();

@@ -3,6 +3,7 @@
 #include "core/Counters.hpp"
 #include "core/DailyStreak.hpp"
 #include "core/OutwardLinks.hpp"
+#include "core/avatarStage.hpp"
 #include "core/login.hpp"
 #include "core/parentalGate.hpp"
 #include "platform/device/Analytics.hpp"
@@ -79,11 +80,8 @@ void choice::start() {
   lastChecked_ = store.getInt(childKey("lastChecked"), 0);
   if (lastChecked_ != today()) checkingDates_ = true;
 
-  login::defaultcharacterloaded = false;
-  for (Behaviour* behaviour : behavioursUnder(object("avatarButton")))
-    if (behaviour->handler("getdefaultCharacter") != nullptr) avatarbutton_ = behaviour;
-
-  showPet();
+  // The avatar stage shows the pet standing, and dresses the avatar, once this has run.
+  login::petsCounter = store.getInt(childKey("petsCounter"), kNoPet);
   const ArrayPrefs arrayPrefs(store, *services().log);
   microphoneRequestAsked = arrayPrefs.getBool("microphoneRequestAsked", false);
   object("share").setActive(true);
@@ -93,20 +91,6 @@ void choice::start() {
   login::coinsCounter = store.getInt(childKey("coins"), 0);
   showPurse();
   if (GameObject* field = scene().find("userName")) userName_ = field->get<InputField>();
-}
-
-void choice::showPet() {
-  login::petsCounter = services().prefs->getInt(childKey("petsCounter"), kNoPet);
-  if (login::petsCounter == kNoPet) return;
-  GameObject& pets = object("pets");
-  GameObject* pet = pets.child(static_cast<std::size_t>(login::petsCounter));
-  if (login::petsCounter < 0 || pet == nullptr) {
-    services().log->error("A child's pet number has no pet: " + std::to_string(login::petsCounter));
-    return;
-  }
-  object("pet").setActive(true);
-  pet->setActive(true);
-  if (auto* animator = pet->getInChildren<Animator>()) animator->setBool("sitdown", false);
 }
 
 void choice::labelRateButton() {
@@ -140,12 +124,8 @@ void choice::update() {
 }
 
 void choice::loadAvatar() {
-  if (avatarbutton_ != nullptr) {
-    (*avatarbutton_->handler("getdefaultCharacter"))({});
-  } else {
-    // No avatar stands on this hub: nothing to wait for.
-    login::defaultcharacterloaded = true;
-  }
+  // The avatar stage dresses the avatar; with no stage on this hub there is nothing to wait for.
+  if (avatarStage::in(scene()) == nullptr) login::defaultcharacterloaded = true;
 }
 
 void choice::checkStreak() {

@@ -68,8 +68,6 @@ class choice final : public Behaviour {
   void backspaceClicked();
 
   // Fields of the hub screen.
-  Behaviour* avatarbutton() const { return avatarbutton_; }
-  void setAvatarbutton(Behaviour* avatar) { avatarbutton_ = avatar; }
   bool gettingStreakCoins() const { return gettingStreakCoins_; }
   void setGettingStreakCoins(bool value) { gettingStreakCoins_ = value; }
   bool checkingDates() const { return checkingDates_; }
@@ -83,7 +81,6 @@ class choice final : public Behaviour {
  private:
   std::string childKey(std::string_view suffix) const;
   int today() const;
-  void showPet();
   void labelRateButton();
   void loadAvatar();
   void checkStreak();
@@ -95,7 +92,6 @@ class choice final : public Behaviour {
   GameObject& inside(std::string_view panel, std::string_view name) const;
   void setLabel(std::string_view panel, std::string_view labelObject, std::string text);
 
-  Behaviour* avatarbutton_ = nullptr;
   bool gettingStreakCoins_ = false;
   bool checkingDates_ = false;
   int lastChecked_ = 0;

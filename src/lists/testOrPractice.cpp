@@ -11,7 +11,6 @@
 #include "platform/device/Analytics.hpp"
 #include "platform/device/DeviceActions.hpp"
 #include "platform/device/Settings.hpp"
-#include "platform/engine/Image.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Localization.hpp"
@@ -21,9 +20,7 @@
 namespace quillby {
 namespace {
 
-constexpr int kPetCount = 10;
 constexpr int kPlainTest = 10;
-constexpr int kPresetCharacters = 6;
 
 }  // namespace
 
@@ -46,7 +43,6 @@ testOrPractice::testOrPractice() {
 
 void testOrPractice::start() {
   services().analytics->logEvent("select_content", {{"content", "testorpractice"}});
-  showPet();
   component<Text>("currentUser").setText(login::selectedChild);
   login::coinsCounter = services().prefs->getInt(login::selectedChild + "coins", 0);
   component<Text>("coins").setText(std::to_string(login::coinsCounter));
@@ -54,30 +50,6 @@ void testOrPractice::start() {
   object("finishedListalert").setActive(false);
   object("wordsFromOurUsers").setActive(false);
   object("addCustomListButton").setActive(scene().canOpen("customSpellingLists"));
-  login::defaultcharacterloaded = false;
-  // Until the avatar loader dresses the avatar, the child's preset character stands in for it.
-  if (login::defaultAvatarNumber >= 0 && login::defaultAvatarNumber < kPresetCharacters)
-    component<Image>("avatarPicture").sprite =
-        "art/lobby/character" + std::to_string(login::defaultAvatarNumber) + ".svg";
-}
-
-void testOrPractice::showPet() {
-  GameObject& holder = object("pet");
-  // 10 is "no pet"; any other value outside the ten pets shows none either.
-  const bool hasPet = login::petsCounter >= 0 && login::petsCounter < kPetCount;
-  holder.setActive(hasPet);
-  for (int i = 0; i < kPetCount; ++i)
-    object("pets" + std::to_string(i)).setActive(hasPet && i == login::petsCounter);
-}
-
-void testOrPractice::update() {
-  if (login::defaultcharacterloaded) return;
-  // The avatar loader lives on the avatar object when the character art provides it.
-  for (Behaviour* behaviour : behavioursUnder(object("avatarButton")))
-    if (const Handler* load = behaviour->handler("getdefaultCharacter")) {
-      (*load)(HandlerArgument{});
-      return;
-    }
 }
 
 void testOrPractice::TestMe() {

@@ -4,16 +4,16 @@
 
 namespace quillby {
 
-// The list action screen: after a list has been chosen, the test, the spelling games or the way
-// back. The current list is already in the app state; this screen only sets the activity and
-// opens the next screen. It shows the child's avatar, pet, name and coins.
 class OutwardLinks;
 
+// The list action screen: after a list has been chosen, the test, the spelling games or the way
+// back. The current list is already in the app state; this screen only sets the activity and
+// opens the next screen. It shows the child's name and coins; its avatar stage shows the avatar
+// and the pet sitting.
 class testOrPractice final : public Behaviour {
  public:
   testOrPractice();
   void start() override;
-  void update() override;
 
   void TestMe();
   void gamesSelected();
@@ -31,7 +31,6 @@ class testOrPractice final : public Behaviour {
   void rateAppClicked();
 
  private:
-  void showPet();
   void showFinishedAlert();
   OutwardLinks links() const;
 };

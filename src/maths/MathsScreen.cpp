@@ -2,8 +2,8 @@
 
 #include <variant>
 
+#include "core/avatarStage.hpp"
 #include "core/login.hpp"
-#include "core/petDisplay.hpp"
 #include "platform/engine/AudioSource.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
@@ -26,15 +26,8 @@ void MathsScreen::showChildCard(const std::string& nameText) {
   object("muteImage").setActive(login::soundsAreMuted);
 }
 
-GameObject* MathsScreen::showChildPet() {
-  GameObject* pet = showPet(object("pets"), login::petsCounter, PetPose::Sitting);
-  object("pet").setActive(pet != nullptr);
-  return pet;
-}
-
-void MathsScreen::loadAvatarUntilDressed() {
-  if (login::defaultcharacterloaded) return;
-  if (const auto* load = avatarHandler(scene(), "getdefaultCharacter")) (*load)(std::monostate{});
+void MathsScreen::petReacts(PetReaction reaction) {
+  if (avatarStage* stage = avatarStage::in(scene())) stage->petReacts(reaction);
 }
 
 void MathsScreen::playAvatarAnimation(const std::string& animation) {

@@ -2,21 +2,19 @@
 
 #include <string>
 
+#include "core/petDisplay.hpp"
 #include "platform/engine/Behaviour.hpp"
 
 namespace quillby {
 
-// What the maths screens share: the child's card (name, coins, muted icon), the pet beside the
-// avatar, the avatar loader and the ways out to the profiles and the avatar store.
+// What the maths screens share: the child's card (name, coins, muted icon), the pet's and the
+// avatar's reactions and the ways out to the profiles and the avatar store.
 class MathsScreen : public Behaviour {
  protected:
   // Shows the child's name in `nameText`, the coins in "coins" and the muted icon "muteImage".
   void showChildCard(const std::string& nameText);
-  // Shows the owned pet sitting in the screen's "pets" holder (built from the pets' art); the
-  // pet shown, or null without one.
-  GameObject* showChildPet();
-  // Runs the avatar loader of the screen's avatar until it has dressed the child's character.
-  void loadAvatarUntilDressed();
+  // The pet beside the avatar answers (the screen's avatar stage shows it and dresses the avatar).
+  void petReacts(PetReaction reaction);
   // Plays one of the avatar's animations ("TK_clap", "TK_cry", ...).
   void playAvatarAnimation(const std::string& animation);
   // Clears the selected child and opens the profile screen.

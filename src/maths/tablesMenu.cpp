@@ -13,13 +13,7 @@ tablesMenu::tablesMenu() {
 }
 
 void tablesMenu::start() {
-  login::defaultcharacterloaded = false;
   showChildCard("currentUserText");
-  showChildPet();
-}
-
-void tablesMenu::update() {
-  loadAvatarUntilDressed();
 }
 
 void tablesMenu::tablesSelected(GameObject& button) {

@@ -18,7 +18,6 @@ class tablesMenu final : public MathsScreen {
 
   tablesMenu();
   void start() override;
-  void update() override;
 
   void tablesSelected(GameObject& button);
   void backToMenu();

@@ -9,7 +9,6 @@
 #include "maths/tablesMenu.hpp"
 #include "maths/tablesTestSelection.hpp"
 #include "platform/device/DeviceActions.hpp"
-#include "platform/engine/Animator.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/engine/Log.hpp"
@@ -79,9 +78,7 @@ tablesTester::tablesTester() {
 // --- Set-up --------------------------------------------------------------------------------------
 
 void tablesTester::start() {
-  pet_ = showChildPet();
   gameNumber = kPlainTest;
-  login::defaultcharacterloaded = false;
   currentTableResults.clear();
   currentQuestionResults.clear();
   showChildCard("currentUser");
@@ -191,7 +188,7 @@ void tablesTester::praise() {
   ++correctNumber;
   playEffect("correctAudio");
   playAvatarAnimation("TK_clap");
-  setPetBool("Lick", "Play");
+  petReacts(PetReaction::Cheer);
 }
 
 void tablesTester::correct() {
@@ -200,14 +197,7 @@ void tablesTester::correct() {
   setText("correctAnswerText", phrase("Correct answer is ") + " " + std::to_string(theAnswer));
   playEffect("incorrectAudio");
   playAvatarAnimation("TK_cry");
-  setPetBool("Fidget", "Fidget");
-}
-
-// Cats and dogs (pets 0 to 5) lick; the other pets play.
-void tablesTester::setPetBool(const std::string& catsAndDogs, const std::string& others) {
-  if (pet_ == nullptr) return;
-  if (auto* animator = pet_->get<Animator>())
-    animator->setBool(login::petsCounter <= 5 ? catsAndDogs : others, true);
+  petReacts(PetReaction::Fidget);
 }
 
 Routine tablesTester::Example() {
@@ -285,7 +275,6 @@ void tablesTester::postChallengeResult() {}
 // --- Frame ---------------------------------------------------------------------------------------
 
 void tablesTester::update() {
-  loadAvatarUntilDressed();
   if (questionCounter >= 1 && questionCounter <= kLastTimedQuestion &&
       gameNumber != kNumberScramble) {
     timeCounter += scene().deltaTime();

@@ -75,10 +75,7 @@ class tablesTester final : public MathsScreen {
   void updateBestTestTime();
   void postTablesResult();
   void postChallengeResult();
-  void setPetBool(const std::string& catsAndDogs, const std::string& others);
   Routine Example();
-
-  GameObject* pet_ = nullptr;
 };
 
 }  // namespace quillby

@@ -1,5 +1,7 @@
 #include "spelling/spellingTest.hpp"
 
+#include "core/avatarStage.hpp"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -14,7 +16,6 @@
 #include "platform/device/Analytics.hpp"
 #include "platform/device/DeviceActions.hpp"
 #include "platform/device/Settings.hpp"
-#include "platform/engine/Animator.hpp"
 #include "platform/engine/AudioSource.hpp"
 #include "platform/engine/Button.hpp"
 #include "platform/engine/Clock.hpp"
@@ -39,7 +40,6 @@
 namespace quillby {
 namespace {
 
-constexpr int kNoPet = 10;
 constexpr std::size_t kMostGameLetters = 12;
 const std::string kSynth = "synth";
 const std::string kNotSetYet = "notsetyet";
@@ -153,17 +153,8 @@ void spellingTest::playCharacter(const std::string& animation) {
     if (const auto* change = avatar->handler("changeAction")) (*change)(animation);
 }
 
-void spellingTest::callAvatarLoader() {
-  if (Behaviour* avatar = scene().behaviourOfType("avatarButton"))
-    if (const auto* load = avatar->handler("getdefaultCharacter")) (*load)(std::monostate{});
-}
-
-// Cats and dogs (pets 0 to 5 and 6 to 9) answer with their own animations.
-void spellingTest::setPetBool(const std::string& small, const std::string& large) {
-  if (login::petsCounter < 0 || login::petsCounter >= kNoPet) return;
-  GameObject& pet = object("pet" + std::to_string(login::petsCounter));
-  if (auto* animator = pet.get<Animator>())
-    animator->setBool(login::petsCounter <= 5 ? small : large, true);
+void spellingTest::petReacts(PetReaction reaction) {
+  if (avatarStage* stage = avatarStage::in(scene())) stage->petReacts(reaction);
 }
 
 // --- Set-up --------------------------------------------------------------------------------------
@@ -177,15 +168,6 @@ void spellingTest::start() {
     cloudVoiceAbsenceLogged_ = true;
   }
 
-  // The child's pet sits beside the test.
-  const bool hasPet = login::petsCounter >= 0 && login::petsCounter < kNoPet;
-  show("pets", hasPet);
-  if (hasPet) {
-    GameObject& pet = object("pet" + std::to_string(login::petsCounter));
-    pet.setActive(true);
-    if (auto* animator = pet.get<Animator>()) animator->setBool("sitdown", true);
-  }
-
   // The music volume slider shows the saved level; moving it saves the new one.
   component<Slider>("volume").setValueWithoutNotify(platform.prefs->getFloat("musicVol", 0));
 
@@ -196,8 +178,8 @@ void spellingTest::start() {
   platform.voice->initialise(locale ? locale->voiceTag : "en-US");
 
   if (activity() != Activity::Game) gameSelected::gameNumber = gameSelected::kPlainTest;
+  // The avatar stage (the avatar and the pet sitting beside it) dresses the avatar while shown.
   show("avatarButton", !avatarHidden());
-  if (!avatarHidden()) login::defaultcharacterloaded = false;
 
   show("changeVoiceButton", online());
   show("internetAccess", !online());
@@ -462,7 +444,7 @@ void spellingTest::judgeRight() {
     saveCustomProgress();
   playEffect("correctAudio");
   playCharacter("TK_clap");
-  setPetBool("Lick", "Play");
+  petReacts(PetReaction::Cheer);
 }
 
 void spellingTest::judgeWrong(const std::string& typed) {
@@ -474,7 +456,7 @@ void spellingTest::judgeWrong(const std::string& typed) {
   setText("correctSpelling", wrongAnswerText(texts, typed, word));
   show("results", true);
   playEffect("incorrectAudio");
-  setPetBool("Fidget", "Fidget");
+  petReacts(PetReaction::Fidget);
   playCharacter("TK_idlesad");
 }
 
@@ -560,7 +542,6 @@ void spellingTest::saveCustomProgress() {
 // --- Frame ---------------------------------------------------------------------------------------
 
 void spellingTest::update() {
-  if (!login::defaultcharacterloaded && !avatarHidden()) callAvatarLoader();
   updateVoiceButtons();
   if (!online() && object("selectVoice").activeSelf()) {
     setText("selectionText", scripts("You require internet access to change voice"));

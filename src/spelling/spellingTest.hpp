@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/petDisplay.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/Geometry.hpp"
 #include "platform/speech/CloudVoice.hpp"
@@ -148,9 +149,8 @@ class spellingTest final : public Behaviour {
 
   void updateVoiceButtons();
   void updateClock();
-  void callAvatarLoader();
   void playCharacter(const std::string& animation);
-  void setPetBool(const std::string& small, const std::string& large);
+  void petReacts(PetReaction reaction);
   void playEffect(const std::string& source);
   void setText(const std::string& object, const std::string& text);
   void show(const std::string& object, bool shown);

@@ -291,7 +291,7 @@ void spellingTest::TestTheVoice() {
     changeVoice();
     return;
   }
-  setPetBool("Meow", "Bark");
+  petReacts(PetReaction::Speak);
   playCharacter("TK_talk1");
   if (!_currentVoice) return;
   ssmlOn_ = false;

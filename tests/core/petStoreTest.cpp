@@ -80,13 +80,14 @@ TEST_F(PetShop, TheAvatarStoreShowsAnOwnedPetSittingAndNoneWithoutOne) {
   login::petsCounter = 7;
   open(0);
   GameObject& place = screen->object("pet");
+  GameObject& pets = screen->object("pets");
   EXPECT_TRUE(place.activeSelf());
   for (int n = 0; n < 10; ++n)
-    EXPECT_EQ(place.child(static_cast<std::size_t>(n))->activeSelf(), n == 7) << n;
-  EXPECT_TRUE(place.child(7)->get<Animator>()->getBool("sitdown"));
-  EXPECT_EQ(showPet(place, 10, PetPose::Standing), nullptr);
+    EXPECT_EQ(pets.child(static_cast<std::size_t>(n))->activeSelf(), n == 7) << n;
+  EXPECT_TRUE(pets.child(7)->get<Animator>()->getBool("sitdown"));
+  EXPECT_EQ(showPet(place, pets, 10, PetPose::Standing), nullptr);
   EXPECT_FALSE(place.activeSelf());
-  GameObject* playing = showPet(place, 4, PetPose::Playing);
+  GameObject* playing = showPet(place, pets, 4, PetPose::Playing);
   ASSERT_NE(playing, nullptr);
   EXPECT_EQ(playing->get<Animator>()->state(), "play");
 }

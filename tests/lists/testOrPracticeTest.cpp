@@ -59,7 +59,7 @@ TEST_F(ListActionScreen, StartShowsTheChildAndReloadsTheCoins) {
   EXPECT_EQ(login::coinsCounter, 45);
   EXPECT_EQ(screen.text("coins"), "45");
   EXPECT_FALSE(screen.shown("finishedListalert"));
-  EXPECT_FALSE(login::defaultcharacterloaded);
+  EXPECT_TRUE(login::defaultcharacterloaded);  // the first frame dressed the avatar
   EXPECT_EQ(screen.analytics().events().front().parameters.at("content"), "testorpractice");
   EXPECT_TRUE(screen.errors().empty());
 }
@@ -71,7 +71,10 @@ TEST_F(ListActionScreen, ShowsOnlyTheChildsPet) {
     login::petsCounter = pet;
     screen.load("testOrPractice");
     EXPECT_EQ(screen.shown("pet"), pet != 10);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(screen.shown("pets" + std::to_string(i)), i == pet);
+    const GameObject& pets = screen.object("pets");
+    ASSERT_EQ(pets.childCount(), 10u);
+    for (std::size_t i = 0; i < pets.childCount(); ++i)
+      EXPECT_EQ(pets.child(i)->activeSelf(), static_cast<int>(i) == pet) << i;
   }
 }
 

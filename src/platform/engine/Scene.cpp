@@ -18,8 +18,12 @@ const Services& Scene::services() const {
 }
 
 GameObject* Scene::find(std::string_view nameOrPath) const {
-  if (nameOrPath.find('/') != std::string_view::npos) return root_.findPath(nameOrPath);
-  return root_.findDescendant(nameOrPath);
+  const auto slash = nameOrPath.find('/');
+  if (slash == std::string_view::npos) return root_.findDescendant(nameOrPath);
+  if (GameObject* fromRoot = root_.findPath(nameOrPath)) return fromRoot;
+  // A path may also start at any object of that name: "avatar/TKGirlA/HatA".
+  GameObject* start = root_.findDescendant(nameOrPath.substr(0, slash));
+  return start != nullptr ? start->findPath(nameOrPath.substr(slash + 1)) : nullptr;
 }
 
 Behaviour* Scene::behaviourOfType(std::string_view typeName) const {

@@ -30,7 +30,8 @@ class Scene final {
   // The engine running this scene: its platform events and asset caches.
   Engine& engine() const { return engine_; }
 
-  // By "A/B/C" path from the root's children, or else the first object of that name.
+  // By "A/B/C" path from the root's children (or, failing that, from the first object named A),
+  // or else the first object of that name.
   GameObject* find(std::string_view nameOrPath) const;
   // The first behaviour of a type, in tree order.
   Behaviour* behaviourOfType(std::string_view typeName) const;

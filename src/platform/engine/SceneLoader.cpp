@@ -37,11 +37,12 @@ struct PendingWire {
 
 class Builder {
  public:
-  Builder(Scene& scene, const Theme& theme, const BehaviourRegistry& registry)
-      : scene_(scene), theme_(theme), registry_(registry) {}
+  Builder(Scene& scene, const Theme& theme, const BehaviourRegistry& registry,
+          std::filesystem::path folder)
+      : scene_(scene), theme_(theme), registry_(registry), folder_(std::move(folder)) {}
 
   void build(const json& spec, GameObject& parent) {
-    const json merged = withStyles(spec);
+    const json merged = withStyles(withInclude(spec, 0));
     const std::string name = merged.value("name", std::string("object"));
     GameObject& object = parent.createChild(name);
     object.setTag(merged.value("tag", std::string()));
@@ -102,6 +103,47 @@ class Builder {
 
  private:
   void error(const std::string& message) { scene_.reportError(message); }
+
+  // A layout piece shared by several screens: the object is the piece's root with the object's
+  // own values over it; behaviours and children of both are kept, the piece's first.
+  json withInclude(const json& spec, int depth) {
+    const auto include = spec.find("include");
+    if (include == spec.end()) return spec;
+    constexpr int kMaxDepth = 8;
+    json own = spec;
+    own.erase("include");
+    const std::string file = include->is_string() ? include->get<std::string>() : "";
+    std::ifstream stream(folder_ / file);
+    json piece = stream ? json::parse(stream, nullptr, false) : json();
+    if (file.empty() || !piece.is_object() || depth >= kMaxDepth) {
+      error("layout piece " + include->dump() + " cannot be read");
+      return own;
+    }
+    piece = withInclude(piece, depth + 1);
+    for (const char* list : {"behaviours", "children"}) {
+      if (!own.contains(list)) continue;
+      if (!piece.contains(list)) piece[list] = json::array();
+      if (piece[list].is_array() && own[list].is_array())
+        for (const auto& entry : own[list]) addOrReplace(piece[list], entry);
+      own.erase(list);
+    }
+    piece.merge_patch(own);
+    return piece;
+  }
+
+  // A behaviour the object names again replaces the piece's one (to give it fields).
+  static void addOrReplace(json& list, const json& entry) {
+    const auto typeOf = [](const json& value) {
+      return value.is_string() ? value.get<std::string>() : value.value("type", std::string());
+    };
+    const bool behaviour = entry.is_string() || entry.contains("type");
+    if (behaviour)
+      for (auto& existing : list)
+        if ((existing.is_string() || existing.contains("type")) &&
+            typeOf(existing) == typeOf(entry))
+          return void(existing = entry);
+    list.push_back(entry);
+  }
 
   json withStyles(const json& spec) {
     json merged = json::object();
@@ -524,6 +566,7 @@ class Builder {
   Scene& scene_;
   const Theme& theme_;
   const BehaviourRegistry& registry_;
+  std::filesystem::path folder_;
   std::vector<PendingWire> pending_;
   std::vector<GameObject*> pendingKeys_;
 };
@@ -571,7 +614,7 @@ bool SceneLoader::load(std::string_view name, Scene& scene, const BehaviourRegis
     scene.reportError("layout " + file.string() + " is not a valid layout");
     return false;
   }
-  Builder builder(scene, theme_, registry);
+  Builder builder(scene, theme_, registry, folder_);
   for (const auto& object : document["objects"]) builder.build(object, scene.root());
   for (Behaviour* behaviour : scene.behaviours()) behaviour->attachTo(scene);
   builder.wireAll();

@@ -1,0 +1,92 @@
+#include "core/avatarStage.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/avatarButton.hpp"
+#include "core/choice.hpp"
+#include "core/login.hpp"
+#include "lists/spellingLists.hpp"
+#include "platform/art/AnimationPlayer.hpp"
+#include "platform/art/SlotRenderer.hpp"
+#include "platform/engine/Animator.hpp"
+#include "spelling/gameSelected.hpp"
+#include "spelling/spellingTest.hpp"
+#include "support/ScreenFixture.hpp"
+
+namespace quillby {
+namespace {
+
+// Every screen that shows the child's avatar: the saved look, the owned pet built from its art,
+// and the pet's pose there.
+class AvatarStageScreens : public ::testing::TestWithParam<std::pair<const char*, const char*>> {
+ protected:
+  void SetUp() override { reset(); }
+  void TearDown() override { reset(); }
+  static void reset() {
+    spellingTest::resetAppState();
+    gameSelected::resetAppState();
+    spellingLists::resetAppState();
+  }
+  void enterAsMaya(int pet) {
+    login::selectedChild = "Maya";
+    login::localeVal = "en_US";
+    login::languageSet = "English";
+    login::defaultAvatarNumber = 4;  // girl B
+    login::petsCounter = pet;
+    choice::testSelected = "provided";
+    spellingLists::currentProvidedSpellingList = {{"cat", "A cat."}, {"dog", "A dog."}};
+    spellingLists::currentCorrectProvidedWordsString = "correctProvidedWordsGrade1";
+    screen.prefs().setInt("MayapetsCounter", pet);
+    screen.prefs().setInt("Mayacoins", 80);
+    // A saved look: the third top (so the legs show), the second legs, a hat on.
+    screen.prefs().setInt("MayacurrentChestIndex", 2);
+    screen.prefs().setInt("MayacurrentLegsIndex", 1);
+    screen.arrayPrefs().setBool("MayahatOn", true);
+    screen.prefs().setInt("MayacurrentHat", 1);
+  }
+  GameObject& pet(int number) {
+    return *screen.object("pets").child(static_cast<std::size_t>(number));
+  }
+  ScreenFixture screen;
+};
+
+TEST_P(AvatarStageScreens, DressTheSavedLookAndShowThePetWithItsArt) {
+  const auto [scene, state] = GetParam();
+  enterAsMaya(6);
+  screen.load(scene);
+  ASSERT_TRUE(screen.errors().empty()) << screen.errors().front();
+  EXPECT_TRUE(login::defaultcharacterloaded);
+  avatarButton* avatar = avatarButton::in(*screen.engine().scene());
+  ASSERT_NE(avatar, nullptr);
+  const auto& girlB = avatar->characters[4];
+  EXPECT_TRUE(girlB.chest[2]->activeInHierarchy());
+  EXPECT_TRUE(girlB.legs[1]->activeInHierarchy());
+  EXPECT_TRUE(girlB.hats[1]->activeInHierarchy());
+  EXPECT_FALSE(girlB.hair[0]->activeInHierarchy());
+
+  EXPECT_TRUE(screen.shown("pet"));
+  for (int n = 0; n < 10; ++n) EXPECT_EQ(pet(n).activeSelf(), n == 6) << n;
+  EXPECT_NE(pet(6).getInChildren<SlotRenderer>(), nullptr);
+  ASSERT_NE(pet(6).get<Animator>(), nullptr);
+  EXPECT_EQ(pet(6).get<Animator>()->state(), state);
+  screen.frames(2);
+  EXPECT_EQ(pet(6).get<AnimationPlayer>()->current(), state);
+}
+
+TEST_P(AvatarStageScreens, ShowNoPetForAChildWithoutOne) {
+  enterAsMaya(10);
+  screen.load(GetParam().first);
+  EXPECT_FALSE(screen.shown("pet"));
+  EXPECT_TRUE(login::defaultcharacterloaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AvatarStageScreens,
+                         ::testing::Values(std::pair{"choice", "stand"},
+                                           std::pair{"testOrPractice", "sit"},
+                                           std::pair{"spellingTest", "sit"},
+                                           std::pair{"avatarStore", "sit"},
+                                           std::pair{"tablesMenu", "sit"},
+                                           std::pair{"TablesTester", "sit"}));
+
+}  // namespace
+}  // namespace quillby
