@@ -16,9 +16,8 @@
 namespace quillby {
 namespace {
 
-// Every screen that shows the child's avatar: the saved look, the owned pet built from its art,
-// and the pet's pose there.
-class AvatarStageScreens : public ::testing::TestWithParam<std::pair<const char*, const char*>> {
+// Maya, girl B, with a saved look and a pet, on her way to an avatar screen.
+class AvatarStage : public ::testing::Test {
  protected:
   void SetUp() override { reset(); }
   void TearDown() override { reset(); }
@@ -47,8 +46,21 @@ class AvatarStageScreens : public ::testing::TestWithParam<std::pair<const char*
   GameObject& pet(int number) {
     return *screen.object("pets").child(static_cast<std::size_t>(number));
   }
+  AnimationPlayer& character() {
+    return *avatarButton::in(*screen.engine().scene())
+                ->characters[4]
+                .chest[0]
+                ->parent()
+                ->get<AnimationPlayer>();
+  }
   ScreenFixture screen;
 };
+
+// Every screen that shows the child's avatar: the saved look, the owned pet built from its art,
+// and the pet's pose there.
+class AvatarStageScreens
+    : public AvatarStage,
+      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(AvatarStageScreens, DressTheSavedLookAndShowThePetWithItsArt) {
   const auto [scene, state] = GetParam();
@@ -79,6 +91,39 @@ TEST_P(AvatarStageScreens, ShowNoPetForAChildWithoutOne) {
   EXPECT_FALSE(screen.shown("pet"));
   EXPECT_TRUE(login::defaultcharacterloaded);
 }
+
+struct Answer {
+  int pet;
+  bool right;
+  const char* petState;
+  const char* avatarClip;
+};
+
+// The pet and the avatar answer each judged word where the child can see it, and the pet goes
+// back to sitting once its reaction has played.
+class JudgedWords : public AvatarStage, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(JudgedWords, MakeThePetAndTheAvatarAnswer) {
+  const auto [number, right, petState, avatarClip] = GetParam();
+  enterAsMaya(number);
+  for (int i = 0; i < 10; ++i)
+    spellingLists::currentProvidedSpellingList.push_back({"word" + std::to_string(i), "A word."});
+  screen.load("spellingTest");
+  screen.tap("startTest");
+  screen.type(right ? spellingTest::word : "zzz");
+  screen.press(Key::Enter);
+  EXPECT_EQ(pet(number).get<Animator>()->state(), petState);
+  EXPECT_EQ(pet(number).get<AnimationPlayer>()->current(), petState);
+  EXPECT_EQ(character().current(), avatarClip);
+  screen.frames(4 * 60);
+  EXPECT_EQ(pet(number).get<AnimationPlayer>()->current(), "sit");
+  EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, JudgedWords,
+                         ::testing::Values(Answer{2, true, "lick", "TK_clap"},
+                                           Answer{8, true, "play", "TK_clap"},
+                                           Answer{2, false, "fidget", "TK_idlesad"}));
 
 INSTANTIATE_TEST_SUITE_P(Screens, AvatarStageScreens,
                          ::testing::Values(std::pair{"choice", "stand"},

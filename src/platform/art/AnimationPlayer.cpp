@@ -88,6 +88,15 @@ void AnimationPlayer::advance(double seconds) {
   const AnimationClip& clip = clips_->find(current_)->second;
   time_ += static_cast<float>(seconds);
   if (!clip.loop && time_ >= clip.duration) {
+    // A passing reaction ends: the animator goes back to the state its bools pick.
+    if (Animator* animator = gameObject().get<Animator>();
+        animator != nullptr && animator->enabled) {
+      animator->finished(current_);
+      if (animator->restarts() != seenRestarts_) {
+        followAnimator();
+        return;
+      }
+    }
     if (!idleClip_.empty() && current_ != idleClip_ && play(idleClip_)) return;
     apply(&clip);
     playing_ = false;

@@ -96,6 +96,10 @@ class ArtFile {
       if (rule.is_array() && rule.size() == 2 && rule[0].is_string() && rule[1].is_string())
         rules.push_back({rule[0].get<std::string>(), rule[1].get<std::string>()});
     animator.setRules(std::move(rules), spec.value("default", std::string()));
+    std::set<std::string, std::less<>> passing;
+    for (const auto& name : spec.value("passing", json::array()))
+      if (name.is_string()) passing.insert(name.get<std::string>());
+    animator.setPassing(std::move(passing));
   }
 
   void buildPart(const json& spec, GameObject& parent) {

@@ -8,7 +8,14 @@ void Animator::setRules(std::vector<Rule> rules, std::string defaultState) {
   reevaluate();
 }
 
+void Animator::setPassing(std::set<std::string, std::less<>> bools) {
+  passing_ = std::move(bools);
+}
+
 void Animator::setBool(std::string_view name, bool value) {
+  if (value && passing_.contains(name))
+    for (const std::string& other : passing_)
+      if (other != name) bools_[other] = false;
   auto it = bools_.find(name);
   const bool changed = it == bools_.end() ? value : it->second != value;
   bools_[std::string(name)] = value;
@@ -42,6 +49,16 @@ void Animator::play(std::string_view state) {
     state_ = std::string(state);
   }
   ++restarts_;
+}
+
+void Animator::finished(std::string_view state) {
+  bool cleared = false;
+  for (const Rule& rule : rules_)
+    if (rule.state == state && passing_.contains(rule.parameter) && getBool(rule.parameter)) {
+      bools_[rule.parameter] = false;
+      cleared = true;
+    }
+  if (cleared) reevaluate();
 }
 
 const std::string& Animator::state() const {

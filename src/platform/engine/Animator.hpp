@@ -29,7 +29,12 @@ class Animator final : public Component {
   bool enabled = true;
 
   void setRules(std::vector<Rule> rules, std::string defaultState);
+  // Bools that stand for a passing reaction: setting one clears the others, so that the latest
+  // reaction shows, and each clears itself once its state has played through (`finished`).
+  void setPassing(std::set<std::string, std::less<>> bools);
   void setBool(std::string_view name, bool value);
+  // The clip of `state` has played to its end: the passing bools that led to it clear.
+  void finished(std::string_view state);
   bool getBool(std::string_view name) const;
   // A trigger stays set until the state it leads to has been entered (consumeTrigger).
   void setTrigger(std::string_view name);
@@ -54,6 +59,7 @@ class Animator final : public Component {
   std::string defaultState_;
   std::map<std::string, bool, std::less<>> bools_;
   std::set<std::string, std::less<>> triggers_;
+  std::set<std::string, std::less<>> passing_;
   std::string state_;
   std::uint64_t restarts_ = 0;
 };

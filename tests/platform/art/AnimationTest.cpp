@@ -112,6 +112,25 @@ TEST_F(Figure, ThePlayerFollowsItsAnimatorsState) {
   EXPECT_EQ(player->current(), "hop");
 }
 
+TEST_F(Figure, APassingReactionShowsOnceAndTheLatestOneWins) {
+  auto& animator = figure.add<Animator>();
+  animator.setRules({{"Lick", "nod"}, {"Fidget", "nod2"}, {"sitdown", "sit"}}, "idle");
+  animator.setPassing({"Lick", "Fidget"});
+  animator.setBool("sitdown", true);
+  animator.setBool("Fidget", true);
+  animator.setBool("Lick", true);  // a later reaction replaces one that has not ended
+  EXPECT_FALSE(animator.getBool("Fidget"));
+  player->advance(0.1);
+  EXPECT_EQ(player->current(), "nod");
+  player->advance(1.0);  // the reaction played through: back to sitting
+  EXPECT_FALSE(animator.getBool("Lick"));
+  EXPECT_EQ(player->current(), "sit");
+  animator.setBool("Lick", true);  // and the same reaction shows again next time
+  player->advance(0.1);
+  EXPECT_EQ(player->current(), "nod");
+  EXPECT_TRUE(animator.getBool("sitdown"));
+}
+
 TEST(AnimatorStates, PlayingAnyStateRestartsThePickedState) {
   Animator animator;
   animator.setRules({{"Play", "play"}}, "stand");
