@@ -92,6 +92,23 @@ TEST_P(AvatarStageScreens, ShowNoPetForAChildWithoutOne) {
   EXPECT_TRUE(login::defaultcharacterloaded);
 }
 
+// Parts draw in the order of the figure's children: shoes go on after the clothes, so that the
+// bare legs of a long dress end inside socks and boots instead of covering them.
+TEST_F(AvatarStage, ShoesAreDrawnOverTheClothes) {
+  enterAsMaya(10);
+  screen.load("avatarStore");
+  for (const GameObject* figure : {&screen.object("TKBoyA"), &screen.object("TKGirlA")}) {
+    SCOPED_TRACE(figure->name());
+    std::size_t lastTop = 0, firstShoe = figure->childCount();
+    for (std::size_t i = 0; i < figure->childCount(); ++i) {
+      const std::string& name = figure->child(i)->name();
+      if (name.starts_with("TKFeet")) firstShoe = std::min(firstShoe, i);
+      if (figure->child(i)->get<SlotRenderer>()->group == "body") lastTop = i;
+    }
+    EXPECT_GT(firstShoe, lastTop);
+  }
+}
+
 struct Answer {
   int pet;
   bool right;

@@ -75,8 +75,12 @@ class ArtFile {
     object.rect() = filling();
     object.setActive(figure.value("active", true));
     object.setTag(figure.value("tag", std::string()));
+    // A figure may move some groups about points of its own (a turtle's head on its neck).
+    std::map<std::string, Vec2> pivots = pivots_;
+    const json own = figure.value("pivots", json::object());
+    for (const auto& [group, pivot] : own.items()) pivots[group] = pair(pivot, {0.5f, 0.5f});
     object.adopt(
-        std::make_unique<AnimationPlayer>(clips_, pivots_, boxSize_, figure.value("idle", idle_)));
+        std::make_unique<AnimationPlayer>(clips_, pivots, boxSize_, figure.value("idle", idle_)));
     if (auto animator = document_.find("animator"); animator != document_.end())
       addAnimator(*animator, object);
     const json parts = figure.contains("parts")
@@ -85,7 +89,7 @@ class ArtFile {
                                  .value(figure.value("wardrobe", std::string()), json::array());
     if (!parts.is_array() || parts.empty())
       addError(error_, "figure " + object.name() + " has no parts");
-    for (const auto& part : parts) buildPart(part, object);
+    for (const auto& part : parts) buildPart(part, object, pivots);
   }
 
  private:
@@ -102,7 +106,7 @@ class ArtFile {
     animator.setPassing(std::move(passing));
   }
 
-  void buildPart(const json& spec, GameObject& parent) {
+  void buildPart(const json& spec, GameObject& parent, const std::map<std::string, Vec2>& pivots) {
     if (!spec.is_object()) {
       addError(error_, "a part must be an object");
       return;
@@ -111,7 +115,8 @@ class ArtFile {
     object.rect() = filling();
     object.setActive(spec.value("active", true));
     const std::string group = spec.value("group", std::string("root"));
-    object.rect().pivot = pivots_.contains(group) ? pivots_[group] : Vec2{0.5f, 0.5f};
+    const auto pivot = pivots.find(group);
+    object.rect().pivot = pivot != pivots.end() ? pivot->second : Vec2{0.5f, 0.5f};
     auto& renderer = object.add<SlotRenderer>();
     renderer.svg = spec.value("svg", std::string());
     renderer.group = group;

@@ -20,7 +20,9 @@ class GameObject;
 //    "animator": {"rules": [["sitdown", "sit"]], "default": "stand"},
 //    "wardrobes": {"boy": [{"name": "TKHead", "svg": "art/...", "group": "head",
 //                           "slots": ["#f1c27d", "#6b4423"], "active": true, "plain": false}]},
-//    "figures": [{"name": "TKBoyA", "wardrobe": "boy"}, {"name": "Cat", "parts": [...]}]}
+//    "figures": [{"name": "TKBoyA", "wardrobe": "boy"},
+//                {"name": "Cat", "parts": [...], "pivots": {"head": [0.8, 0.7]}}]}
+// A figure's own "pivots" replace the file's for those groups.
 // `spec` is the layout's value: the art file's path, or {"file": path, "figures": [names]} to
 // build only some figures. Faults are appended to `error`; what can be built is built.
 void buildArt(const std::filesystem::path& assetFolder, const nlohmann::json& spec,
