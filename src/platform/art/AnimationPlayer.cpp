@@ -123,6 +123,7 @@ void AnimationPlayer::apply(const AnimationClip* clip) {
   const Pose root = clip ? clip->sample(kRoot, time_) : Pose{};
   const Vec2 rootPivot{pivotOf(kRoot).x * boxSize_.x, pivotOf(kRoot).y * boxSize_.y};
   for (auto& [object, part] : parts) {
+    dress(*object, *part, clip);
     const Pose own = clip && part->group != kRoot ? clip->sample(part->group, time_) : Pose{};
     const Vec2 pivot{pivotOf(part->group).x * boxSize_.x, pivotOf(part->group).y * boxSize_.y};
     // The group's pivot after its own move, then carried by the root's scale, turn and move.
@@ -143,6 +144,17 @@ void AnimationPlayer::apply(const AnimationClip* clip) {
     rect.scale.x = mirror * own.scaleX * root.scaleX;
     rect.scale.y = own.scaleY * root.scaleY;
   }
+}
+
+void AnimationPlayer::dress(GameObject& object, SlotRenderer& part, const AnimationClip* clip) {
+  if (!part.shownDuring.empty())
+    object.setActive(clip != nullptr &&
+                     std::ranges::find(part.shownDuring, clip->name) != part.shownDuring.end());
+  if (part.coloursOf.empty() || !object.activeSelf()) return;
+  const GameObject* source = gameObject().findDescendant(part.coloursOf);
+  const auto* colours = source != nullptr ? source->get<SlotRenderer>() : nullptr;
+  if (colours != nullptr && colours->materials != part.materials)
+    part.materials = colours->materials;
 }
 
 std::unique_ptr<Component> AnimationPlayer::cloneFor(GameObject&) const {

@@ -11,6 +11,8 @@
 
 namespace quillby {
 
+class SlotRenderer;
+
 // Plays named clips on the parts of one figure (a character or a pet). Each part carries a bone
 // group; every frame the player poses each part from the clip's track of its group composed with
 // the "root" track, about the group's pivot. Parts rest filling the figure's box, so a pose is a
@@ -45,6 +47,9 @@ class AnimationPlayer final : public Behaviour {
   void fitToParent();
   void followAnimator();
   void apply(const AnimationClip* clip);
+  // Shows a part that belongs to some clips only while they play, and gives a part the colours
+  // of the part it wears them from.
+  void dress(GameObject& object, SlotRenderer& part, const AnimationClip* clip);
   Vec2 pivotOf(const std::string& group) const;
 
   std::shared_ptr<const AnimationLibrary> clips_;

@@ -123,6 +123,10 @@ class ArtFile {
     renderer.skinned = !spec.value("plain", false);
     for (const auto& slot : spec.value("slots", json::array()))
       renderer.materials.push_back(material(slot, error_));
+    for (const auto& clip : spec.value("during", json::array()))
+      if (clip.is_string()) renderer.shownDuring.push_back(clip.get<std::string>());
+    renderer.coloursOf = spec.value("coloursOf", std::string());
+    if (!renderer.shownDuring.empty()) object.setActive(false);
     if (renderer.svg.empty()) addError(error_, "part " + object.name() + " has no svg");
   }
 

@@ -18,6 +18,11 @@ class SlotRenderer final : public Component {
   MaterialList materials;  // the shared material list, one entry per slot
   bool skinned = true;
   std::string group;  // the bone group the animation player moves it with
+  // Drawn only while one of these clips plays (a face or a gesture); empty: always drawn.
+  std::vector<std::string> shownDuring;
+  // The part of the same figure whose colours this one wears (hands and faces wear the head's
+  // skin); empty: its own.
+  std::string coloursOf;
 
   // Replaces slot `slot`; a slot past the list's end grows the list (new slots are white).
   void setMaterial(std::size_t slot, const Material& material);

@@ -131,6 +131,25 @@ TEST_F(Figure, APassingReactionShowsOnceAndTheLatestOneWins) {
   EXPECT_TRUE(animator.getBool("sitdown"));
 }
 
+// A face drawn only during some clips wears the colours of the part it covers.
+TEST_F(Figure, APartOfSomeClipsShowsOnlyWhileTheyPlayInItsPartsColours) {
+  GameObject& face = part("face", "head");
+  auto& renderer = *face.get<SlotRenderer>();
+  renderer.shownDuring = {"nod"};
+  renderer.coloursOf = "head";
+  head->get<SlotRenderer>()->materials = {{"skin", {0.8f, 0.6f, 0.4f, 1}}};
+  player->play("hop");
+  EXPECT_FALSE(face.activeSelf());
+  player->play("nod");
+  EXPECT_TRUE(face.activeSelf());
+  EXPECT_EQ(renderer.materials, head->get<SlotRenderer>()->materials);
+  player->advance(1.1);  // back to idle
+  EXPECT_FALSE(face.activeSelf());
+  player->play("nod");
+  player->stop();
+  EXPECT_FALSE(face.activeSelf());
+}
+
 TEST(AnimatorStates, PlayingAnyStateRestartsThePickedState) {
   Animator animator;
   animator.setRules({{"Play", "play"}}, "stand");
