@@ -109,6 +109,22 @@ TEST_F(AvatarStage, ShoesAreDrawnOverTheClothes) {
   }
 }
 
+// The star of full marks shows beside the avatar, never over a button the child needs.
+TEST_F(AvatarStage, TheGoldStarIsClearOfTheVoiceButtons) {
+  enterAsMaya(0);
+  screen.load("spellingTest");
+  const Scene& scene = *screen.engine().scene();
+  const Rect star = scene.rectOf(screen.object("goldStar"));
+  for (const char* button : {"playword", "playSentenceButton", "changeVoiceButton", "slowButton",
+                             "keyboardInfoButton"}) {
+    SCOPED_TRACE(button);
+    const Rect other = scene.rectOf(screen.object(button));
+    const bool apart = star.x + star.width <= other.x || other.x + other.width <= star.x ||
+                       star.y + star.height <= other.y || other.y + other.height <= star.y;
+    EXPECT_TRUE(apart);
+  }
+}
+
 struct Answer {
   int pet;
   bool right;
@@ -142,13 +158,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, JudgedWords,
                                            Answer{8, true, "play", "TK_clap"},
                                            Answer{2, false, "fidget", "TK_idlesad"}));
 
-INSTANTIATE_TEST_SUITE_P(Screens, AvatarStageScreens,
-                         ::testing::Values(std::pair{"choice", "stand"},
-                                           std::pair{"testOrPractice", "sit"},
-                                           std::pair{"spellingTest", "sit"},
-                                           std::pair{"avatarStore", "sit"},
-                                           std::pair{"tablesMenu", "sit"},
-                                           std::pair{"TablesTester", "sit"}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, AvatarStageScreens,
+    ::testing::Values(std::pair{"choice", "stand"}, std::pair{"testOrPractice", "sit"},
+                      std::pair{"spellingTest", "sit"}, std::pair{"avatarStore", "sit"},
+                      std::pair{"tablesMenu", "sit"}, std::pair{"TablesTester", "sit"}));
 
 }  // namespace
 }  // namespace quillby
