@@ -9,6 +9,7 @@
 #include "platform/art/AnimationPlayer.hpp"
 #include "platform/art/SlotRenderer.hpp"
 #include "platform/engine/Animator.hpp"
+#include "platform/engine/Button.hpp"
 #include "spelling/gameSelected.hpp"
 #include "spelling/spellingTest.hpp"
 #include "support/ScreenFixture.hpp"
@@ -109,16 +110,30 @@ TEST_F(AvatarStage, ShoesAreDrawnOverTheClothes) {
   }
 }
 
-// The star of full marks shows beside the avatar, never over a button the child needs.
-TEST_F(AvatarStage, TheGoldStarIsClearOfTheVoiceButtons) {
+// Every button of a screen, with its path, outside the avatar stage (which the star may touch).
+void collectButtons(const GameObject& object, std::vector<const GameObject*>& buttons) {
+  if (object.name() == "avatarButton") return;
+  if (object.get<Button>() != nullptr) buttons.push_back(&object);
+  for (const auto& child : object.children()) collectButtons(*child, buttons);
+}
+
+// The star of full marks never covers a button the child needs: the voice buttons, the ways out.
+TEST_F(AvatarStage, TheGoldStarIsClearOfTheButtons) {
   enterAsMaya(0);
   screen.load("spellingTest");
   const Scene& scene = *screen.engine().scene();
   const Rect star = scene.rectOf(screen.object("goldStar"));
-  for (const char* button : {"playword", "playSentenceButton", "changeVoiceButton", "slowButton",
-                             "keyboardInfoButton"}) {
-    SCOPED_TRACE(button);
-    const Rect other = scene.rectOf(screen.object(button));
+  std::vector<const GameObject*> buttons;
+  collectButtons(screen.object("Canvas"), buttons);
+  for (const char* shown : {"playword", "playSentenceButton", "slowButton", "menuButton"})
+    EXPECT_NE(std::ranges::find(buttons, &screen.object(shown)), buttons.end()) << shown;
+  for (const GameObject* button : buttons) {
+    // Buttons of panels that open over the test (the voices, the keyboard help) are not beside it.
+    if (button->path().find("Alert") != std::string::npos ||
+        button->path().find("selectVoice") != std::string::npos)
+      continue;
+    SCOPED_TRACE(button->path());
+    const Rect other = scene.rectOf(*button);
     const bool apart = star.x + star.width <= other.x || other.x + other.width <= star.x ||
                        star.y + star.height <= other.y || other.y + other.height <= star.y;
     EXPECT_TRUE(apart);
