@@ -1,5 +1,8 @@
 // The hub's daily challenge panel: the challenge level and its picker, the four challenge buttons
 // with the played-today test, the start button and the view-results mode.
+#include <cstdlib>
+#include <string>
+
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "maths/tablesMenu.hpp"
