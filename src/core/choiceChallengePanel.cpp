@@ -142,7 +142,8 @@ void choice::goToChallenge() {
   }
   levelFromLabel();
   login::playingAGame = false;
-  scene().loadScene(testSelected == "challenge" ? "spellingTest" : "tablesTester");
+  // The maths screen's layout is "TablesTester".
+  scene().loadScene(testSelected == "challenge" ? "spellingTest" : "TablesTester");
 }
 
 void choice::viewResults() {

@@ -88,9 +88,6 @@ TEST_F(ChallengePanel, AKindPlayedTodayShowsItsMessageWhileTheOthersOfferTheirCh
   EXPECT_EQ(tablesMenu::tablesTypeSelected, "basic");
   EXPECT_FALSE(screen.shown("choices"));
   EXPECT_TRUE(screen.shown("startChallengeButton"));
-  screen.tap("startChallengeButton");
-  EXPECT_EQ(screen.sceneName(), "choice") << "the maths screen does not exist yet";
-  EXPECT_TRUE(screen.log().capturedContains(LogLevel::Error, "tablesTester"));
 
   // The same day number a year later counts as played.
   screen.tap("closeChallengeButton");
@@ -98,6 +95,10 @@ TEST_F(ChallengePanel, AKindPlayedTodayShowsItsMessageWhileTheOthersOfferTheirCh
   screen.tap("challengeButton");
   screen.tap("spellingChallengeButton");
   EXPECT_FALSE(screen.shown("startChallengeButton"));
+
+  screen.tap("multiplicationChallengeButton");
+  screen.tap("startChallengeButton");
+  EXPECT_EQ(screen.sceneName(), "TablesTester");
 }
 
 TEST_F(ChallengePanel, ViewResultsOpensTheBoardsOfAnyKind) {
