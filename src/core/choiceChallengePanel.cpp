@@ -142,8 +142,7 @@ void choice::goToChallenge() {
   }
   levelFromLabel();
   login::playingAGame = false;
-  // The maths screen's layout is "TablesTester".
-  scene().loadScene(testSelected == "challenge" ? "spellingTest" : "TablesTester");
+  scene().loadScene(testSelected == "challenge" ? "spellingTest" : "tablesTester");
 }
 
 void choice::viewResults() {

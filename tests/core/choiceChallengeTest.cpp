@@ -98,7 +98,7 @@ TEST_F(ChallengePanel, AKindPlayedTodayShowsItsMessageWhileTheOthersOfferTheirCh
 
   screen.tap("multiplicationChallengeButton");
   screen.tap("startChallengeButton");
-  EXPECT_EQ(screen.sceneName(), "TablesTester");
+  EXPECT_EQ(screen.sceneName(), "tablesTester");
 }
 
 TEST_F(ChallengePanel, ViewResultsOpensTheBoardsOfAnyKind) {
