@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/prefs/ArrayPrefs.hpp"
 #include "platform/prefs/MemoryPreferenceStore.hpp"
@@ -14,28 +15,6 @@
 
 namespace quillby {
 namespace {
-
-// A scratch folder on the disk the benchmark should measure: QUILLBY_BENCH_DIR, else the temp
-// folder.
-class ScratchFolder final {
- public:
-  ScratchFolder() {
-    const char* base = std::getenv("QUILLBY_BENCH_DIR");
-    std::string pattern =
-        ((base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) /
-         "quillby-bench-XXXXXX")
-            .string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 std::vector<std::string> listOfWords(int count) {
   static const char* const kWords[] = {"elephant",

@@ -16,6 +16,7 @@
 #include "core/CoreBehaviours.hpp"
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/RecordingSink.hpp"
+#include "platform/database/RealtimeDatabase.hpp"
 #include "platform/desktop/ScriptRunner.hpp"
 #include "platform/desktop/SdlAudioOutput.hpp"
 #include "platform/desktop/SdlFrontEnd.hpp"
@@ -204,6 +205,7 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   Reachability reachability(http, settings);
   reachability.check();
   DesktopDeviceActions device(log);
+  const auto database = openRealtimeDatabase(settings, http, dataFolder, log);
   LocalAnalytics analytics(dataFolder / "analytics.jsonl", *clock, log);
   EmbeddedHostedServices hostedServices;
   SdlPictureCodec pictures;
@@ -228,6 +230,7 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   services.reachability = &reachability;
   services.pictures = &pictures;
   services.capture = &capture;
+  services.database = database.get();
   services.dataFolder = dataFolder;
   services.assetFolder = assets;
   services.deviceLocale = deviceLocaleOf(options);

@@ -57,6 +57,7 @@ choice::choice() {
   handle("closeWordsFromOurUsers", &choice::closeWordsFromOurUsers);
   handle("spaceClicked", &choice::spaceClicked);
   handle("backspaceClicked", &choice::backspaceClicked);
+  registerChallengePanelHandlers();
 }
 
 std::string choice::childKey(std::string_view suffix) const {

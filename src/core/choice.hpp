@@ -42,6 +42,19 @@ class choice final : public Behaviour {
   void gotoAvatarStore();
   void returnToLogin();
 
+  // The daily challenge panel (choiceChallengePanel.cpp).
+  void challengeSelected();
+  void enterChallengeUserDetails();
+  void changingLevel(GameObject& levelButton);
+  void submitUserDetails();
+  void spellingChallengeClicked();
+  void multiplicationClicked();
+  void additionClicked();
+  void subtractionClicked();
+  void goToChallenge();
+  void viewResults();
+  void closeChallengeAlert();
+
   // The streak alert.
   void closeReturnToLearn();
   void RequestReview();
@@ -77,8 +90,17 @@ class choice final : public Behaviour {
   bool viewingresults() const { return viewingresults_; }
   void setViewingresults(bool value) { viewingresults_ = value; }
   int coinCounter() const { return coinCounter_; }
+  // The label of the chosen challenge level, in its stored English form ("Grade 3-5").
+  const std::string& challengeGradeLevel() const { return challengeGradeLevel_; }
 
  private:
+  struct ChallengeButton;
+  void registerChallengePanelHandlers();
+  void challengeClicked(const ChallengeButton& button);
+  void levelFromLabel();
+  void showChallengeMessage(const std::string& text);
+  void showChallengeButtons(bool shown);
+
   std::string childKey(std::string_view suffix) const;
   int today() const;
   void labelRateButton();
@@ -97,6 +119,7 @@ class choice final : public Behaviour {
   int lastChecked_ = 0;
   bool viewingresults_ = false;
   int coinCounter_ = 0;
+  std::string challengeGradeLevel_;
   // The purse the running count-up ends on; it is saved before the count-up starts.
   int streakPurse_ = 0;
   Text* coins_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ChallengePost.hpp"
 #include "core/Counters.hpp"
 #include "core/choice.hpp"
 #include "core/login.hpp"
@@ -270,7 +271,18 @@ void tablesTester::postTablesResult() {
   login::postingMathResults = true;
 }
 
-void tablesTester::postChallengeResult() {}
+void tablesTester::postChallengeResult() {
+  // The clock's whole seconds (the post caps them at 500; the clock itself is left alone).
+  const int seconds = static_cast<int>(timeCounter);
+  const std::string& kind = tablesMenu::tablesTypeSelected;
+  if (kind == kBasicTables)
+    postChallenge(services(), ChallengeKind::Multiplication, correctNumber, seconds);
+  else if (kind == kAddition)
+    postChallenge(services(), ChallengeKind::Addition, correctNumber, seconds);
+  else if (kind == kSubtraction)
+    postChallenge(services(), ChallengeKind::Subtraction, correctNumber, seconds);
+  // The advanced tables have no daily challenge: nothing is posted.
+}
 
 // --- Frame ---------------------------------------------------------------------------------------
 

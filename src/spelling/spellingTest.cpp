@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/ChallengePost.hpp"
 #include "core/Counters.hpp"
 #include "core/OutwardLinks.hpp"
 #include "core/choice.hpp"
@@ -506,6 +507,8 @@ void spellingTest::endCustomTest() {
 void spellingTest::endChallenge() {
   gameStarted = false;
   ++wordCount;
+  // Posted first, so the time shown is the time posted.
+  postChallengeResult();
   const RunTexts texts{
       {}, {}, scripts("Your score was "), scripts(" out of "), scripts("Your time was")};
   finishRun(challengeScoreText(texts, correctCounter, wordCount, currentTime));
@@ -513,8 +516,12 @@ void spellingTest::endChallenge() {
     coinsWon(kFullMarksCoins, "TK_idlehappy");
     show("resultImage", false);
   }
-  // The day's boards take the score (correctCounter, currentTime) through the challenge poster;
-  // no progress key is written for the challenge.
+  // No progress key is written for the challenge.
+}
+
+void spellingTest::postChallengeResult() {
+  currentTime = cappedChallengeSeconds(currentTime);
+  postChallenge(services(), ChallengeKind::Spelling, correctCounter, currentTime);
 }
 
 void spellingTest::coinsWon(int amount, const std::string& animation) {

@@ -92,6 +92,8 @@ class spellingTest final : public Behaviour {
   void openkeyboard(GameObject& field);
   void rateAppclicked();
   void OnMuteSwitchChanged(int state);
+  // Posts the finished daily challenge: right answers and time (capped at 500 s, here too).
+  void postChallengeResult();
 
   // Voices.
   void SynthesizeButtonOnClickHandler(const std::string& text);

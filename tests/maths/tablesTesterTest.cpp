@@ -203,6 +203,16 @@ TEST_F(MathsScreen, AChallengeDrawsItsTablesFromTheLevel) {
   EXPECT_EQ(login::coinsCounter, 5);
   EXPECT_EQ(screen.arrayPrefs().getIntArray("MayabestTimesaddition", 0, 12),
             std::vector<int>(12, 0));
+
+  // The twelfth answer posts the addition challenge.
+  screen.settleDatabase();
+  EXPECT_EQ(login::lastPlayedAdditionChallenge, login::dayOfYear);
+  EXPECT_EQ(login::lastPlayedSpellingChallenge, 0);
+  nlohmann::json player;
+  screen.database().read(DatabasePath("DailyAdditionChallenge") / 1 / login::dayOfYear / "Maya US",
+                         [&](const DatabaseReply& reply) { player = reply.value; });
+  screen.settleDatabase();
+  EXPECT_EQ(player["correct"], 12) << player.dump();
 }
 
 TEST_F(MathsScreen, EveryScreenHasAWayBack) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/CoreBehaviours.hpp"
 #include "core/login.hpp"
 #include "platform/engine/InputField.hpp"
@@ -41,6 +44,7 @@ ScreenFixture::~ScreenFixture() {
 void ScreenFixture::startProcess(const std::function<void()>& whileClosed) {
   engine_.reset();
   hostedServices_.reset();  // joins its worker threads
+  database_.reset();
   login::resetAppState();
   prefs_.reset();
   if (whileClosed) whileClosed();
@@ -56,6 +60,7 @@ void ScreenFixture::startProcess(const std::function<void()>& whileClosed) {
   hostedServices_ = std::make_unique<EmbeddedHostedServices>();
   reachability_ = std::make_unique<Reachability>(*http_, settings_);
   reachability_->check();
+  database_ = openRealtimeDatabase(settings_, *http_, data_.path(), log_);
 
   Services services;
   services.log = &log_;
@@ -75,6 +80,7 @@ void ScreenFixture::startProcess(const std::function<void()>& whileClosed) {
   services.reachability = reachability_.get();
   services.pictures = &pictures_;
   services.capture = &capture_;
+  services.database = database_.get();
   services.dataFolder = data_.path();
   services.assetFolder = kAssets;
   services.deviceLocale = deviceLocale_;
@@ -107,6 +113,15 @@ void ScreenFixture::frames(int count) {
 
 void ScreenFixture::frames(int count, double frameSeconds) {
   for (int i = 0; i < count; ++i) engine_->step(frameSeconds);
+}
+
+void ScreenFixture::settleDatabase() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (database_->busy() && std::chrono::steady_clock::now() < deadline) {
+    step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_FALSE(database_->busy()) << "the database did not answer within ten seconds";
 }
 
 void ScreenFixture::seconds(double duration) {

@@ -8,6 +8,7 @@
 #include "platform/audio/FakeMicrophone.hpp"
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/RecordingSink.hpp"
+#include "platform/database/RealtimeDatabase.hpp"
 #include "platform/desktop/SdlPictureCodec.hpp"
 #include "platform/device/Analytics.hpp"
 #include "platform/device/DeviceActions.hpp"
@@ -102,6 +103,10 @@ class ScreenFixture {
   const PictureCodec& pictures() const { return pictures_; }
   // Replaces the network from the next restart on.
   void useHttp(HttpClient& http) { http_ = &http; }
+  // The realtime database: the embedded store in the data folder unless the settings name one.
+  RealtimeDatabase& database() { return *database_; }
+  // Frames until every database request has had its continuation run (at most ten seconds).
+  void settleDatabase();
   const std::filesystem::path& dataFolder() const { return data_.path(); }
   const std::vector<std::string>& errors() const { return engine_->errors(); }
 
@@ -136,6 +141,7 @@ class ScreenFixture {
   std::unique_ptr<DeviceVoice> voice_;
   std::unique_ptr<EmbeddedHostedServices> hostedServices_;
   std::unique_ptr<Reachability> reachability_;
+  std::unique_ptr<RealtimeDatabase> database_;
   BehaviourRegistry registry_;
   std::unique_ptr<SceneLoader> loader_;
   std::unique_ptr<Engine> engine_;

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/audio/SoundLibrary.hpp"
+#include "platform/database/RealtimeDatabase.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/BehaviourRegistry.hpp"
 #include "platform/engine/Button.hpp"
@@ -117,6 +118,8 @@ void Engine::step(double deltaSeconds, std::span<const InputEvent> input) {
   deltaTime_ = deltaSeconds;
   ++frameCount_;
   if (services_.clock) services_.clock->advance(std::chrono::duration<double>(deltaSeconds));
+  // Database replies that came in since the last frame, before the screens look at anything.
+  if (services_.database) services_.database->deliverReplies();
   if (scene_) {
     for (const auto& event : input) handleInput(event);
     startAndUpdateBehaviours();

@@ -23,6 +23,7 @@ class DeviceActions;
 class Reachability;
 class ScreenCapture;
 class PictureCodec;
+class RealtimeDatabase;
 
 // The platform as the screens see it. A behaviour reaches every service through the services its
 // engine was given, never through a global of its own: tests hand in a set clock, a seeded random
@@ -46,6 +47,7 @@ struct Services {
   Reachability* reachability = nullptr;  // "is the internet reachable", answered without waiting
   ScreenCapture* capture = nullptr;      // writes the next drawn frame to a PNG file
   PictureCodec* pictures = nullptr;      // PNG and JPEG files to pixels and back
+  RealtimeDatabase* database = nullptr;  // the challenge boards' JSON tree
   std::filesystem::path dataFolder;
   std::filesystem::path assetFolder;
   std::string deviceLocale;  // "fr_FR.UTF-8" as the environment gives it, or the --locale flag

@@ -5,23 +5,15 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/text/HexDigit.hpp"
+
 namespace quillby {
-namespace {
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
 
 std::optional<Colour> parseHexColour(std::string_view hex) {
   if (hex.empty() || hex[0] != '#' || (hex.size() != 7 && hex.size() != 9)) return std::nullopt;
   float channels[4] = {1, 1, 1, 1};
   for (std::size_t i = 0; i < (hex.size() - 1) / 2; ++i) {
-    const int high = hexDigit(hex[1 + i * 2]), low = hexDigit(hex[2 + i * 2]);
+    const int high = hexDigitValue(hex[1 + i * 2]), low = hexDigitValue(hex[2 + i * 2]);
     if (high < 0 || low < 0) return std::nullopt;
     channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
   }
