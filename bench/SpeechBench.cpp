@@ -1,4 +1,5 @@
-// Time from asking the device voice to speak a word until the word can be heard, per language:
+// Time from asking the device voice to speak a word, or a 22-word sentence, until it can be
+// heard, per language:
 // the delay until its first sample reaches the output, plus the silence the sound starts with.
 // The output is pulled in small blocks as fast as the loop runs, so the figure is the voice's own
 // delay; a sound device adds up to one period on top (512 frames at 48 kHz is 10.7 ms).
@@ -7,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/RecordingSink.hpp"
@@ -21,6 +23,12 @@ using Clock = std::chrono::steady_clock;
 constexpr std::array<const char*, 7> kLocaleTags{"en-US", "en-GB", "en-AU", "fr-FR",
                                                  "es-ES", "de-DE", "sv-SE"};
 constexpr std::size_t kPullFrames = 32;
+// What is spoken: a word, and a sentence as long as a spelling test's example sentences get. The
+// voice queues sound as it is made, so the sentence should be heard as soon as the word.
+constexpr std::array<const char*, 2> kTexts{
+    "cat",
+    "The little cat sat on the warm mat by the door and watched the birds fly over "
+    "the old wall until dark"};
 
 // Pulls the output until the voice has nothing more to say.
 void drain(EspeakVoice& voice, RecordingSink& sink) {
@@ -42,7 +50,8 @@ double leadingSilenceMs(const RecordingSink& sink, std::size_t handedAtFrame, in
 
 void speakToFirstSample(benchmark::State& state) {
   const char* tag = kLocaleTags[static_cast<std::size_t>(state.range(0))];
-  state.SetLabel(tag);
+  const char* text = kTexts[static_cast<std::size_t>(state.range(1))];
+  state.SetLabel(std::string(tag) + (state.range(1) == 0 ? " word" : " sentence"));
   Log log;
   Mixer mixer(48000, 2);
   RecordingSink sink(SinkPace::Manual, 10.0);
@@ -57,7 +66,7 @@ void speakToFirstSample(benchmark::State& state) {
   for (auto _ : state) {
     sink.clear();
     const auto asked = Clock::now();
-    voice.speak("cat");
+    voice.speak(text);
     while (!mixer.isPlaying(voice.source())) sink.pull(kPullFrames);
     const std::size_t handedAtFrame = sink.framesPulled();
     sink.pull(kPullFrames);
@@ -75,7 +84,8 @@ void speakToFirstSample(benchmark::State& state) {
 }
 
 BENCHMARK(speakToFirstSample)
-    ->DenseRange(0, static_cast<int>(kLocaleTags.size()) - 1)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(kLocaleTags.size()) - 1, 1),
+                   {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);

@@ -45,7 +45,7 @@
 namespace quillby {
 namespace {
 
-constexpr double kScriptedFrameSeconds = 1.0 / 60.0;
+constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kAlreadyOpenStatus = 4;
 
 struct Options {
@@ -58,15 +58,16 @@ struct Options {
   std::optional<std::filesystem::path> sceneFolder;
   std::string firstScene = "login";
   bool headless = false;
+  bool windowed = false;  // a script runs in a shown window at the real frame rate
   bool freshData = false;
   int width = 1280;
   int height = 800;
 };
 
 const char* kUsage =
-    "usage: quillby [--headless] [--script FILE] [--frames N] [--data-dir DIR] [--fresh-data]\n"
-    "               [--locale ll_CC] [--now YYYY-MM-DDTHH:MM:SSZ] [--seed N] [--size WxH]\n"
-    "               [--scene-dir DIR] [--scene NAME]\n";
+    "usage: quillby [--headless] [--script FILE [--windowed]] [--frames N] [--data-dir DIR]\n"
+    "               [--fresh-data] [--locale ll_CC] [--now YYYY-MM-DDTHH:MM:SSZ] [--seed N]\n"
+    "               [--size WxH] [--scene-dir DIR] [--scene NAME]\n";
 
 std::optional<Options> parseOptions(int argc, char** argv) {
   Options options;
@@ -79,6 +80,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     std::optional<std::string> given;
     if (flag == "--headless") {
       options.headless = true;
+    } else if (flag == "--windowed") {
+      options.windowed = true;
     } else if (flag == "--fresh-data") {
       options.freshData = true;
     } else if (flag == "--script" && (given = value())) {
@@ -194,7 +197,7 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   startOnStoredLocale(localization, prefs.getString("localeVal", "en_US"));
   // Sound goes to the sound card; headless runs, and machines without one, play into a sink
   // that takes sound at the speed a device would.
-  const bool headless = options.headless || options.script.has_value();
+  const bool headless = options.headless || (options.script.has_value() && !options.windowed);
   Mixer mixer;
   SdlAudioOutput speakers(log);
   RecordingSink silentOutput(SinkPace::RealTime, 0);
@@ -237,7 +240,7 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
 
   SdlFrontEnd window(log, assets);
   if (!window.open(headless ? WindowMode::Headless : WindowMode::Shown, options.width,
-                   options.height))
+                   options.height, chooseRenderer(settings.get("renderer"))))
     return 1;
 
   BehaviourRegistry registry;
@@ -264,6 +267,9 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
                                        engine, window, settableClock, log);
   }
 
+  // Headless runs step as fast as they can by a fixed time; a window steps sixty times a second
+  // and, between steps, sleeps until input arrives or the next step is due. A step whose picture
+  // did not change draws nothing, so a still screen costs only its steps.
   const bool fixedSteps = headless;
   auto last = std::chrono::steady_clock::now();
   std::vector<InputEvent> input;
@@ -275,7 +281,7 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
     const double elapsed = std::min(0.1, std::chrono::duration<double>(now - last).count());
     last = now;
     engine.setCanvasSize(window.canvasSize());
-    engine.step(fixedSteps ? kScriptedFrameSeconds : elapsed, input);
+    engine.step(fixedSteps ? kFrameSeconds : elapsed, input);
     if (engine.scene() == nullptr) break;
     window.draw(*engine.scene(), engine.focusedField(), engine.frameCount(),
                 engine.focusedControl());
@@ -284,8 +290,15 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
     window.present();
     if (frame == 0) logFirstFrame(log, started);
     if (script && script->finished()) break;
+    if (!fixedSteps) {
+      const double spent =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+      if (spent < kFrameSeconds) window.waitForInput(kFrameSeconds - spent);
+    }
   }
 
+  log.info(std::to_string(window.framesDrawn()) + " frames drawn in " +
+           std::to_string(engine.frameCount()) + " steps");
   if (!engine.errors().empty()) {
     std::cerr << "quillby: " << engine.errors().size()
               << " scene error(s); the first: " << engine.errors().front() << '\n';

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Geometry.hpp"
-#include "platform/engine/Theme.hpp"  // parseHexColour, hexColour
+#include "platform/engine/HexColour.hpp"
 
 namespace quillby {
 

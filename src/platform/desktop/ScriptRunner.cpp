@@ -32,8 +32,9 @@ const std::set<std::string> kVerbs{"tap",        "drag",      "wheel",   "type",
                                    "frames",     "wait",      "clock",   "expect", "resize",
                                    "screenshot", "lowmemory", "capture", "watch"};
 constexpr int kDefaultDragSteps = 10;
-// Frames a capture may take to be written before the script gives up on it.
-constexpr int kCaptureFrames = 300;
+// How long a capture may take to be written before the script gives up on it. It is encoded on
+// a worker thread, in real time: frames that draw nothing pass far faster than that.
+constexpr std::chrono::seconds kCaptureTimeout{10};
 
 std::string trimmed(std::string text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -142,7 +143,9 @@ ScriptRunner::ScriptRunner(std::vector<Command> commands, std::string scriptName
 
 void ScriptRunner::advance() {
   if (pushQueued()) return;
-  if (capture_ && !capture_->done() && ++captureFrames_ < kCaptureFrames) return;
+  if (capture_ && !capture_->done() &&
+      std::chrono::steady_clock::now() - captureAsked_ < kCaptureTimeout)
+    return;
   if (framesToWait_ > 0 && --framesToWait_ > 0) return;
   while (!failed_ && framesToWait_ == 0 && queued_.empty() && next_ < commands_.size())
     run(commands_[next_++]);
@@ -196,6 +199,7 @@ void ScriptRunner::run(const Command& command) {
     if (error != std::errc() || amount < 0)
       return fail(command, "expected a number, got \"" + command.rest + "\"");
     framesToWait_ = static_cast<int>(command.verb == "frames" ? amount : std::ceil(amount * 60));
+    drawnBeforeWait_ = window_.framesDrawn();
     return;
   }
   if (command.verb == "clock") {
@@ -236,7 +240,7 @@ void ScriptRunner::capture(const Command& command) {
   const std::filesystem::path file(command.rest);
   capture_ =
       capture->captureNextFrame(file.is_absolute() ? file : engine_.services().dataFolder / file);
-  captureFrames_ = 0;
+  captureAsked_ = std::chrono::steady_clock::now();
   framesToWait_ = 1;
 }
 
@@ -412,6 +416,15 @@ void ScriptRunner::expect(const Command& command) {
   if (what == "captured" || what == "capture") return expectCapture(command, rest);
   if (what == "entered" || what == "at" || what == "picture")
     return expectPlace(command, what, rest);
+  if (what == "drawn" || what == "still") {
+    const auto drawn = window_.framesDrawn() - drawnBeforeWait_;
+    if ((what == "drawn") != (drawn > 0))
+      fail(command, "expected the window to be " +
+                        std::string(what == "drawn" ? "drawn again" : "left as it was") +
+                        " during the last wait, but " + std::to_string(drawn) +
+                        " frame(s) were drawn");
+    return;
+  }
   if (what == "scene") {
     if (engine_.sceneName() != rest)
       fail(command, "expected scene \"" + rest + "\" but it was \"" + engine_.sceneName() + "\"");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -46,6 +48,8 @@ class CaptureCall;
 //   expect entered NAME OTHER   OTHER's body has entered NAME's since it was watched
 //   expect at NAME X Y       NAME's centre is within 3 canvas units of X Y
 //   expect picture NAME W H  NAME's image shows a picture (file or pixels) W by H pixels
+//   expect drawn | expect still   the window was drawn again (or not at all) during the last
+//                            frames or wait: a still screen is not drawn, a changing one is
 // tap, drag, wheel, type and key are followed by two frames, so that their effect, and a scene they
 // open, have started before the next line. A failed check prints what was expected and what was
 // there.
@@ -102,9 +106,10 @@ class ScriptRunner final {
     Vec2 at;
   };
   std::deque<PointerStep> queued_;
+  std::uint64_t drawnBeforeWait_ = 0;
   bool failed_ = false;
   std::shared_ptr<CaptureCall> capture_;
-  int captureFrames_ = 0;
+  std::chrono::steady_clock::time_point captureAsked_;
   // Shared with the listeners "watch" adds, which may outlive a scene change.
   std::shared_ptr<std::vector<std::string>> entries_ = std::make_shared<std::vector<std::string>>();
 };

@@ -6,9 +6,10 @@
 
 namespace quillby {
 
-Picture SdlFrontEnd::readFrame() const {
+Picture SdlFrontEnd::readFrame() {
   int width = 0, height = 0;
   if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return {};
+  holdCurrentPicture();
   Picture frame(width, height, {});
   frame.rgba.resize(frame.byteCount());
   if (frame.rgba.empty() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,

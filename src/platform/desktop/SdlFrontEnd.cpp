@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/desktop/DrawListPainter.hpp"
 #include "platform/desktop/SdlPictureCodec.hpp"
 #include "platform/desktop/SdlRenderer.hpp"
 #include "platform/engine/Engine.hpp"
@@ -61,8 +62,18 @@ SdlFrontEnd::~SdlFrontEnd() {
   }
 }
 
-bool SdlFrontEnd::open(WindowMode mode, int width, int height) {
-  if (mode == WindowMode::Headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+bool SdlFrontEnd::open(WindowMode mode, int width, int height, RendererKind renderer) {
+  if (mode == WindowMode::Headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    renderer = RendererKind::Software;
+  }
+  rendererKind_ = renderer;
+  // In software the window's pixels are the video driver's own shared memory, not a GL texture:
+  // no GL library is loaded at all.
+  if (renderer == RendererKind::Software) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     log_.error(std::string("the window cannot be opened: ") + SDL_GetError());
     return false;
@@ -82,11 +93,22 @@ bool SdlFrontEnd::open(WindowMode mode, int width, int height) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 640, 400);
-  const Uint32 rendererFlags = mode == WindowMode::Headless
+  const Uint32 rendererFlags = renderer == RendererKind::Software
                                    ? SDL_RENDERER_SOFTWARE
                                    : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
   renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+  if (renderer_ == nullptr && renderer == RendererKind::Accelerated) {
+    log_.info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    rendererKind_ = RendererKind::Software;
+  }
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr && mode == WindowMode::Shown) {
+    // A video driver whose windows have no pixels of their own draws only through a renderer.
+    log_.info(std::string("no software renderer (") + SDL_GetError() + "), drawing accelerated");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    rendererKind_ = RendererKind::Accelerated;
+  }
   if (renderer_ == nullptr) {
     log_.error(std::string("nothing can be drawn: ") + SDL_GetError());
     return false;
@@ -170,6 +192,18 @@ bool SdlFrontEnd::pollInput(std::vector<InputEvent>& events) {
         if (Key key = keyOf(event.key.keysym.sym); key != Key::None)
           events.push_back(InputEvent::keyDown(key));
         break;
+      case SDL_WINDOWEVENT:
+        // Uncovered, restored or resized: what the window showed may be gone.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED ||
+            event.window.event == SDL_WINDOWEVENT_SHOWN)
+          redrawWhole();
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        redrawWhole();
+        break;
       default:
         break;
     }
@@ -177,13 +211,58 @@ bool SdlFrontEnd::pollInput(std::vector<InputEvent>& events) {
   return open;
 }
 
-void SdlFrontEnd::draw(Scene& scene, const InputField* focused, std::uint64_t frame,
-                       const GameObject* focusRing) {
-  drawer_->draw(scene, scale(), focused, frame, focusRing);
+void SdlFrontEnd::redrawWhole() {
+  drawer_->list().invalidate();
 }
 
+bool SdlFrontEnd::waitForInput(double seconds) {
+  const int milliseconds = std::max(0, static_cast<int>(seconds * 1000));
+  return SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
+}
+
+bool SdlFrontEnd::draw(Scene& scene, const InputField* focused, std::uint64_t frame,
+                       const GameObject* focusRing) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (!drawer_->build(scene, scale(), width, height, focused, frame, focusRing)) return false;
+  DrawList& list = drawer_->list();
+  // The software renderer draws on the window's own pixels, which keep the last frame: only the
+  // part that changed is drawn again. An accelerated renderer's buffer is undefined after a
+  // present, so it is drawn whole.
+  const PixelRect area =
+      rendererKind_ == RendererKind::Software ? list.changedArea() : PixelRect{0, 0, width, height};
+  if (const int refused = paint(renderer_, list, area); refused > 0)
+    log_.error("the renderer refused " + std::to_string(refused) +
+               " draw command(s): " + SDL_GetError());
+  list.markShown();
+  presentArea_ = bufferCurrent_ ? presentArea_.united(area) : area;
+  if (area != PixelRect{0, 0, width, height}) ++partialFrames_;
+  bufferCurrent_ = true;
+  ++framesDrawn_;
+  return true;
+}
+
+// In software only the part drawn is copied to the screen.
 void SdlFrontEnd::present() {
+  if (!bufferCurrent_) return;
+  bufferCurrent_ = false;
+  if (rendererKind_ == RendererKind::Software) {
+    SDL_RenderFlush(renderer_);
+    const SDL_Rect area{presentArea_.x, presentArea_.y, presentArea_.width, presentArea_.height};
+    if (SDL_UpdateWindowSurfaceRects(window_, &area, 1) == 0) return;
+  }
   SDL_RenderPresent(renderer_);
+}
+
+// After a present the back buffer's content is undefined, and a frame whose picture had not
+// changed was not drawn: draw the current picture whole before it is read.
+void SdlFrontEnd::holdCurrentPicture() {
+  if (bufferCurrent_ || drawer_ == nullptr) return;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  presentArea_ = {0, 0, width, height};
+  paint(renderer_, drawer_->list(), presentArea_);
+  bufferCurrent_ = true;
 }
 
 bool SdlFrontEnd::saveScreenshot(const std::filesystem::path& file) {

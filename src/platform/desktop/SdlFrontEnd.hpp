@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/desktop/DrawList.hpp"
+#include "platform/desktop/RendererChoice.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/Geometry.hpp"
 #include "platform/engine/InputEvent.hpp"
@@ -23,23 +25,37 @@ class SdlRenderer;
 enum class WindowMode { Shown, Headless };
 
 // The desktop window: opens SDL, turns its events into input events in canvas units, draws scenes
-// scaled from the reference canvas to the window, and saves screenshots.
+// scaled from the reference canvas to the window, and saves screenshots. A frame whose picture
+// is the one the window already shows is not drawn again.
 class SdlFrontEnd final {
  public:
   SdlFrontEnd(Log& log, std::filesystem::path assetFolder);
   ~SdlFrontEnd();
 
-  bool open(WindowMode mode, int width, int height);
+  // A headless window always draws in software.
+  bool open(WindowMode mode, int width, int height, RendererKind renderer = RendererKind::Software);
   // Moves pending window events into `events`; false once the window was closed.
   bool pollInput(std::vector<InputEvent>& events);
-  // Draws a frame; a screenshot taken before `present` shows it.
-  void draw(Scene& scene, const InputField* focused, std::uint64_t frame,
+  // Waits up to `seconds` for a window event; true when one is pending.
+  bool waitForInput(double seconds);
+  // Builds the frame's picture and draws it when it differs from the one shown; true when drawn.
+  bool draw(Scene& scene, const InputField* focused, std::uint64_t frame,
             const GameObject* focusRing = nullptr);
+  // The next frame is drawn whole, changed or not (the window lost its pixels).
+  void redrawWhole();
+  // Saves the current picture, drawing it first when the window's buffer does not hold it.
   bool saveScreenshot(const std::filesystem::path& file);
-  // The frame drawn last, as pixels (empty when it cannot be read); before `present`.
-  Picture readFrame() const;
+  // The current picture as pixels (empty when it cannot be read), drawn first when the window's
+  // buffer does not hold it; before `present`.
+  Picture readFrame();
+  // Shows the frame drawn since the last present, if any.
   void present();
   void resize(int width, int height);
+  // Frames drawn so far (frames whose picture had not changed are not counted).
+  std::uint64_t framesDrawn() const { return framesDrawn_; }
+  // Of those, frames drawn only where they changed.
+  std::uint64_t partialFrames() const { return partialFrames_; }
+  RendererKind renderer() const { return rendererKind_; }
 
   // The canvas the window shows: the reference canvas widened or heightened to the window's shape.
   Vec2 canvasSize() const;
@@ -50,6 +66,7 @@ class SdlFrontEnd final {
  private:
   Engine::WindowView view() const;
   float scale() const;
+  void holdCurrentPicture();
 
   Log& log_;
   std::filesystem::path assetFolder_;
@@ -57,6 +74,13 @@ class SdlFrontEnd final {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> drawer_;
   bool sdlStarted_ = false;
+  RendererKind rendererKind_ = RendererKind::Software;
+  // The back buffer holds the current list's picture, not yet presented.
+  bool bufferCurrent_ = false;
+  std::uint64_t framesDrawn_ = 0;
+  std::uint64_t partialFrames_ = 0;
+  // The part of the back buffer drawn since the last present.
+  PixelRect presentArea_;
 };
 
 }  // namespace quillby

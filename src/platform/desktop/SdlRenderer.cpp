@@ -24,7 +24,6 @@
 #include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
-#include "platform/engine/Theme.hpp"
 
 namespace quillby {
 namespace {
@@ -40,11 +39,17 @@ std::uint32_t packed(Colour colour) {
          channel(colour.a);
 }
 
-// An SVG fill attribute of a colour, its alpha as the opacity.
-std::string svgFill(Colour colour) {
-  std::ostringstream fill;
-  fill << "fill='" << hexColour(colour) << "' fill-opacity='" << colour.a << "'";
-  return fill.str();
+constexpr std::uint32_t kBackground = 0xFAF6EEFF;
+constexpr std::uint32_t kShadowColour = 0x0000002E;  // black at 18 %
+constexpr std::uint32_t kKnobShadowColour = 0x00000026;
+
+PixelRect pixelRect(Rect pixels) {
+  return {static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
+          static_cast<int>(pixels.height)};
+}
+
+int tenths(float pixels) {
+  return static_cast<int>(std::lround(pixels * 10));
 }
 
 Colour multiplied(Colour a, Colour b) {
@@ -57,15 +62,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, std::filesystem::path
     : renderer_(renderer),
       log_(log),
       assetFolder_(std::move(assetFolder)),
+      shapes_(renderer, log),
       pixelTextures_(std::make_unique<SdlPixelTextures>(renderer)) {}
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [key, entry] : texts_) SDL_DestroyTexture(std::get<0>(entry));
-  for (auto& [key, texture] : shapes_) SDL_DestroyTexture(texture);
   for (auto& [key, texture] : pictures_)
     if (texture) SDL_DestroyTexture(texture);
-  for (auto& [key, texture] : parts_)
-    if (texture) SDL_DestroyTexture(texture);
+  for (auto& [key, part] : parts_)
+    if (part.texture) SDL_DestroyTexture(part.texture);
 }
 
 bool SdlRenderer::loadFonts() {
@@ -82,16 +87,25 @@ Rect SdlRenderer::toPixels(Rect rect) const {
           std::round(rect.height * scale_)};
 }
 
-void SdlRenderer::draw(Scene& scene, float scale, const InputField* focused, std::uint64_t frame,
-                       const GameObject* focusRing) {
+bool SdlRenderer::build(Scene& scene, float scale, int width, int height, const InputField* focused,
+                        std::uint64_t frame, const GameObject* focusRing) {
   scale_ = scale;
   frame_ = frame;
-  SDL_SetRenderDrawColor(renderer_, 250, 246, 238, 255);
-  SDL_RenderClear(renderer_);
+  // Before the list is built, so that no command refers to a texture freed here.
+  trimCaches();
+  list_.begin(width, height, kBackground);
   for (const auto& child : scene.root().children()) drawObject(scene, *child, focused);
   if (focusRing != nullptr) drawFocusRing(*focusRing, scene.rectOf(*focusRing));
   pixelTextures_->endFrame();
-  trimCaches();
+  return list_.changed();
+}
+
+void SdlRenderer::copy(SDL_Texture* texture, Rect pixels, std::uint32_t colour) {
+  DrawCommand command;
+  command.texture = texture;
+  command.target = pixelRect(pixels);
+  command.colour = colour;
+  list_.add(command);
 }
 
 void SdlRenderer::drawObject(Scene& scene, const GameObject& object, const InputField* focused) {
@@ -99,7 +113,7 @@ void SdlRenderer::drawObject(Scene& scene, const GameObject& object, const Input
   const RectTransform& transform = object.rect();
   if (transform.scale.x == 0 || transform.scale.y == 0) return;
   const Rect rect = scene.rectOf(object);
-  if (!insideClip(renderer_, toPixels(rect))) return;
+  if (!insideClip(list_, toPixels(rect))) return;
   const Button* button = object.get<Button>();
   const bool pressed = button != nullptr && button->pressed;
   if (const Image* image = object.get<Image>())
@@ -112,10 +126,10 @@ void SdlRenderer::drawObject(Scene& scene, const GameObject& object, const Input
   }
   if (const InputField* field = object.get<InputField>()) drawField(*field, rect, field == focused);
   if (const Slider* slider = object.get<Slider>()) drawSlider(*slider, rect);
-  if (const Line* line = object.get<Line>()) drawLine(renderer_, *line, scale_);
-  std::optional<SdlClip> clip;
+  if (const Line* line = object.get<Line>()) drawLine(list_, *line, scale_);
+  std::optional<DrawClip> clip;
   if (const ScrollView* view = object.get<ScrollView>())
-    clip.emplace(renderer_, toPixels(view->visibleRect(rect)));
+    clip.emplace(list_, toPixels(view->visibleRect(rect)));
   for (const auto& child : object.children()) drawObject(scene, *child, focused);
 }
 
@@ -124,8 +138,11 @@ void SdlRenderer::drawFocusRing(const GameObject& control, Rect rect) {
   const Image* image = control.get<Image>();
   const float radius = (image != nullptr ? image->cornerRadius : 8) + kGap;
   const Rect ring{rect.x - kGap, rect.y - kGap, rect.width + 2 * kGap, rect.height + 2 * kGap};
-  drawNineSlice("fill='none'", radius * scale_, kWidth * scale_, Colour{0.16f, 0.18f, 0.27f, 1},
-                toPixels(ring));
+  ShapeKey key;
+  key.radiusTenths = tenths(radius * scale_);
+  key.borderTenths = tenths(kWidth * scale_);
+  key.borderColour = packed(Colour{0.16f, 0.18f, 0.27f, 1});
+  drawRounded(key, toPixels(ring));
 }
 
 void SdlRenderer::drawImage(const Image& image, Rect rect, Vec3 rotation, Vec3 scale,
@@ -141,41 +158,25 @@ void SdlRenderer::drawImage(const Image& image, Rect rect, Vec3 rotation, Vec3 s
     drawPicture(image, pixels, rotation, scale, tint);
 }
 
-// Rounded shapes are drawn as nine slices of one small rasterised tile: the corners as they are,
-// the edges and the middle stretched from its centre lines. Rasterising costs the corner's area,
-// not the shape's, so a full-screen panel is as cheap as a button.
-void SdlRenderer::drawNineSlice(const std::string& fill, float radius, float border,
-                                Colour borderColour, Rect pixels) {
-  const int corner = static_cast<int>(std::ceil(std::max(radius, border))) + 1;
-  const int tile = corner * 2 + 3;
-  std::ostringstream svg;
-  svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << tile << "' height='" << tile << "'>"
-      << "<rect x='" << border / 2 << "' y='" << border / 2 << "' width='" << tile - border
-      << "' height='" << tile - border << "' rx='" << std::max(0.0f, radius - border / 2) << "' "
-      << fill;
-  if (border > 0)
-    svg << " stroke='" << hexColour(borderColour) << "' stroke-opacity='" << borderColour.a
-        << "' stroke-width='" << border << "'";
-  svg << "/></svg>";
-  SDL_Texture* texture = svgTexture(svg.str(), tile, tile);
+// A rounded shape, its shadow included, is one cached texture at the size it is drawn. Its
+// inside, clear of the corners and the soft edge, is opaque when its colours are.
+void SdlRenderer::drawRounded(ShapeKey key, Rect pixels) {
+  key.width = static_cast<int>(pixels.width);
+  key.height = static_cast<int>(pixels.height);
+  SDL_Texture* texture = shapes_.texture(key);
   if (texture == nullptr) return;
-  const int x = static_cast<int>(pixels.x), y = static_cast<int>(pixels.y);
-  const int width = static_cast<int>(pixels.width), height = static_cast<int>(pixels.height);
-  const int cornerX = std::min(corner, width / 2), cornerY = std::min(corner, height / 2);
-  const int middleWidth = width - cornerX * 2, middleHeight = height - cornerY * 2;
-  const int columns[3][2] = {{0, cornerX}, {corner + 1, 1}, {tile - cornerX, cornerX}};
-  const int rows[3][2] = {{0, cornerY}, {corner + 1, 1}, {tile - cornerY, cornerY}};
-  const int targetColumns[3][2] = {
-      {x, cornerX}, {x + cornerX, middleWidth}, {x + width - cornerX, cornerX}};
-  const int targetRows[3][2] = {
-      {y, cornerY}, {y + cornerY, middleHeight}, {y + height - cornerY, cornerY}};
-  for (int row = 0; row < 3; ++row)
-    for (int column = 0; column < 3; ++column) {
-      const SDL_Rect source{columns[column][0], rows[row][0], columns[column][1], rows[row][1]};
-      const SDL_Rect target{targetColumns[column][0], targetRows[row][0], targetColumns[column][1],
-                            targetRows[row][1]};
-      if (target.w > 0 && target.h > 0) SDL_RenderCopy(renderer_, texture, &source, &target);
-    }
+  DrawCommand command;
+  command.texture = texture;
+  command.target = pixelRect(pixels);
+  command.target.height += key.shadow;
+  const bool opaque =
+      (key.fill & 0xFF) == 0xFF && (key.borderTenths == 0 || (key.borderColour & 0xFF) == 0xFF);
+  if (opaque) {
+    const int inset = (key.radiusTenths + 9) / 10 + 1;
+    command.opaque = {command.target.x + inset, command.target.y + inset, key.width - inset * 2,
+                      key.height - inset * 2};
+  }
+  list_.add(command);
 }
 
 void SdlRenderer::drawShape(const Image& image, Rect pixels, Colour tint) {
@@ -184,19 +185,21 @@ void SdlRenderer::drawShape(const Image& image, Rect pixels, Colour tint) {
   const float border = image.borderWidth * scale_;
   const float shadow = std::round(image.shadowOffset * scale_);
   if (radius <= 0 && border <= 0 && shadow <= 0) {
-    SDL_SetRenderDrawColor(renderer_, channel(tint.r), channel(tint.g), channel(tint.b),
-                           channel(tint.a));
-    const SDL_Rect target{static_cast<int>(pixels.x), static_cast<int>(pixels.y),
-                          static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
-    SDL_RenderFillRect(renderer_, &target);
+    DrawCommand command;
+    command.target = pixelRect(pixels);
+    command.colour = packed(tint);
+    if (channel(tint.a) == 255) command.opaque = command.target;
+    list_.add(command);
     return;
   }
-  if (shadow > 0) {
-    Rect below = pixels;
-    below.y += shadow;
-    drawNineSlice("fill='#000000' fill-opacity='0.18'", radius, 0, {}, below);
-  }
-  drawNineSlice(svgFill(tint), radius, border, image.borderColour, pixels);
+  ShapeKey key;
+  key.radiusTenths = tenths(radius);
+  key.borderTenths = tenths(border);
+  key.fill = packed(tint);
+  key.borderColour = packed(image.borderColour);
+  key.shadow = static_cast<int>(shadow);
+  key.shadowColour = shadow > 0 ? kShadowColour : 0;
+  drawRounded(key, pixels);
 }
 
 SDL_Texture* SdlRenderer::textureOf(SDL_Surface* surface) {
@@ -207,16 +210,7 @@ SDL_Texture* SdlRenderer::textureOf(SDL_Surface* surface) {
 }
 
 SDL_Texture* SdlRenderer::rasterise(const std::string& svg, int width, int height) {
-  if (svg.empty()) return nullptr;
-  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
-  SDL_RWclose(source);
-  return textureOf(surface);
-}
-
-SDL_Texture* SdlRenderer::svgTexture(const std::string& svg, int width, int height) {
-  if (auto it = shapes_.find(svg); it != shapes_.end()) return it->second;
-  return shapes_[svg] = rasterise(svg, width, height);
+  return textureOf(rasteriseSvg(svg, width, height));
 }
 
 SDL_Texture* SdlRenderer::pictureTexture(const std::string& sprite, int width, int height) {
@@ -256,17 +250,18 @@ void SdlRenderer::drawPicture(const Image& image, Rect pixels, Vec3 rotation, Ve
                              : pictureTexture(image.sprite, static_cast<int>(target.width),
                                               static_cast<int>(target.height));
   if (texture == nullptr) return;
-  SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
-  SDL_SetTextureAlphaMod(texture, channel(tint.a));
-  const SDL_Rect destination{static_cast<int>(target.x), static_cast<int>(target.y),
-                             static_cast<int>(target.width), static_cast<int>(target.height)};
+  DrawCommand command;
+  command.texture = texture;
+  command.target = pixelRect(target);
+  command.colour = packed(tint);
+  command.angle = -rotation.z;
   int flip = SDL_FLIP_NONE;
   if ((scale.x < 0) != (std::fmod(std::abs(rotation.y), 360.0f) == 180.0f))
     flip |= SDL_FLIP_HORIZONTAL;
   if ((scale.y < 0) != (std::fmod(std::abs(rotation.x), 360.0f) == 180.0f))
     flip |= SDL_FLIP_VERTICAL;
-  SDL_RenderCopyEx(renderer_, texture, nullptr, &destination, -rotation.z, nullptr,
-                   static_cast<SDL_RendererFlip>(flip));
+  command.flip = flip;
+  list_.add(command);
 }
 
 const std::string& SdlRenderer::pictureSource(const std::string& sprite) {
@@ -297,18 +292,15 @@ void SdlRenderer::drawSlotPart(const SlotRenderer& part, Rect rect,
   const auto key = std::make_tuple(filled, width, height);
   auto it = parts_.find(key);
   if (it == parts_.end()) {
-    SDL_Texture* texture = rasterise(filled, width, height);
-    if (texture == nullptr) log_.error("part picture " + part.svg + " cannot be drawn");
-    it = parts_.emplace(key, texture).first;
+    SDL_Surface* surface = rasteriseSvg(filled, width, height);
+    if (surface == nullptr) log_.error("part picture " + part.svg + " cannot be drawn");
+    it = parts_.emplace(key, croppedTexture(renderer_, surface)).first;
   }
-  if (it->second == nullptr) return;
-  const SDL_Rect destination{static_cast<int>(pixels.x), static_cast<int>(pixels.y),
-                             static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
-  const SDL_Point pivot{static_cast<int>(pixels.width * transform.pivot.x),
-                        static_cast<int>(pixels.height * transform.pivot.y)};
-  const int flip = transform.scale.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-  SDL_RenderCopyEx(renderer_, it->second, nullptr, &destination, -transform.rotation.z, &pivot,
-                   static_cast<SDL_RendererFlip>(flip));
+  if (it->second.texture == nullptr) return;
+  list_.add(croppedCommand(it->second, pixelRect(pixels), transform.scale.x < 0,
+                           -transform.rotation.z,
+                           static_cast<int>(pixels.width * transform.pivot.x),
+                           static_cast<int>(pixels.height * transform.pivot.y)));
 }
 
 SDL_Texture* SdlRenderer::textTexture(const TextKey& key, int& width, int& height) {
@@ -348,9 +340,8 @@ void SdlRenderer::drawText(const std::string& text, float fontSize, Colour colou
       float x = pixels.x;
       if (align == TextAlign::Centre) x += (pixels.width - width) / 2;
       if (align == TextAlign::Right) x += pixels.width - width;
-      const SDL_Rect target{static_cast<int>(x), static_cast<int>(centre - height / 2.0f), width,
-                            height};
-      SDL_RenderCopy(renderer_, texture, nullptr, &target);
+      copy(texture,
+           {x, centre - height / 2.0f, static_cast<float>(width), static_cast<float>(height)});
     }
     centre += fit.lineAdvance;
   }
@@ -364,16 +355,23 @@ void SdlRenderer::drawSlider(const Slider& slider, Rect rect) {
   const Rect track{pixels.x + knob / 2, pixels.y + (pixels.height - trackHeight) / 2,
                    pixels.width - knob, trackHeight};
   if (track.width < 1) return;
-  drawNineSlice(svgFill(slider.trackColour), trackHeight / 2, 0, {}, track);
+  const auto round = [](float radius, Colour fill) {
+    ShapeKey key;
+    key.radiusTenths = tenths(radius);
+    key.fill = packed(fill);
+    return key;
+  };
+  drawRounded(round(trackHeight / 2, slider.trackColour), track);
   Rect filled = track;
   filled.width = std::round(track.width * std::clamp(slider.fraction(), 0.0f, 1.0f));
-  if (filled.width >= trackHeight)
-    drawNineSlice(svgFill(slider.fillColour), trackHeight / 2, 0, {}, filled);
+  if (filled.width >= trackHeight) drawRounded(round(trackHeight / 2, slider.fillColour), filled);
   const Rect knobRect{track.x + filled.width - knob / 2, pixels.y, knob, knob};
-  drawNineSlice("fill='#000000' fill-opacity='0.15'", knob / 2, 0, {},
-                {knobRect.x, knobRect.y + 3, knob, knob});
-  drawNineSlice(svgFill(slider.knobColour), knob / 2, std::max(2.0f, scale_ * 3), slider.fillColour,
-                knobRect);
+  ShapeKey knobKey = round(knob / 2, slider.knobColour);
+  knobKey.borderTenths = tenths(std::max(2.0f, scale_ * 3));
+  knobKey.borderColour = packed(slider.fillColour);
+  knobKey.shadow = 3;
+  knobKey.shadowColour = kKnobShadowColour;
+  drawRounded(knobKey, knobRect);
 }
 
 void SdlRenderer::drawField(const InputField& field, Rect rect, bool focused) {
@@ -401,25 +399,27 @@ void SdlRenderer::drawField(const InputField& field, Rect rect, bool focused) {
   float start = pixels.x;
   if (field.align == TextAlign::Centre) start += (pixels.width - full) / 2;
   if (field.align == TextAlign::Right) start += pixels.width - full;
-  SDL_SetRenderDrawColor(renderer_, 60, 70, 110, 255);
-  const SDL_Rect caret{static_cast<int>(start + prefix),
-                       static_cast<int>(pixels.y + (pixels.height - lineHeight) / 2),
-                       std::max(2, static_cast<int>(scale_ * 2)), lineHeight};
-  SDL_RenderFillRect(renderer_, &caret);
+  DrawCommand caret;
+  caret.target = {static_cast<int>(start + prefix),
+                  static_cast<int>(pixels.y + (pixels.height - lineHeight) / 2),
+                  std::max(2, static_cast<int>(scale_ * 2)), lineHeight};
+  caret.colour = 0x3C466EFF;
+  list_.add(caret);
 }
 
+// Freed textures may come back at the same address with other pixels: the list shown is then
+// no proof that the window is up to date.
 void SdlRenderer::trimCaches() {
+  const bool freed =
+      texts_.size() > kCacheLimit || parts_.size() > kCacheLimit || pictures_.size() > kCacheLimit;
+  if (shapes_.trim() || freed) list_.invalidate();
   if (texts_.size() > kCacheLimit) {
     for (auto& [key, entry] : texts_) SDL_DestroyTexture(std::get<0>(entry));
     texts_.clear();
   }
-  if (shapes_.size() > kCacheLimit) {
-    for (auto& [key, texture] : shapes_) SDL_DestroyTexture(texture);
-    shapes_.clear();
-  }
   if (parts_.size() > kCacheLimit) {
-    for (auto& [key, texture] : parts_)
-      if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, part] : parts_)
+      if (part.texture) SDL_DestroyTexture(part.texture);
     parts_.clear();
   }
   if (pictures_.size() > kCacheLimit) {

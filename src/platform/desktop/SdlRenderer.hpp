@@ -7,7 +7,10 @@
 #include <string>
 #include <tuple>
 
+#include "platform/desktop/DrawList.hpp"
 #include "platform/desktop/SdlFonts.hpp"
+#include "platform/desktop/ShapeCache.hpp"
+#include "platform/desktop/SvgRaster.hpp"
 #include "platform/engine/Geometry.hpp"
 #include "platform/engine/TextLayout.hpp"
 
@@ -29,19 +32,23 @@ class SdlPixelTextures;
 struct RectTransform;
 enum class TextAlign;
 
-// Draws a scene's objects in tree order: each object's image (a rounded shape or a picture), then
-// its text (fitted to its rect by the text layout) or field, then its children. Shapes and pictures
-// are rasterised from SVG at the size they are drawn, so they stay crisp at every window size;
-// textures are cached by content and size.
+// Turns a scene into the draw list of a frame, in tree order: each object's image (a rounded
+// shape or a picture), then its text (fitted to its rect by the text layout) or field, then its
+// children. Shapes and pictures are rasterised from SVG at the size they are drawn, so they stay
+// crisp at every window size; textures are cached by content and size. Everything drawn goes
+// into the list (`list_.add`), never straight to the SDL renderer: the window is drawn from the
+// list, and only when it changed.
 class SdlRenderer final {
  public:
   SdlRenderer(SDL_Renderer* renderer, Log& log, std::filesystem::path assetFolder);
   ~SdlRenderer();
 
   bool loadFonts();
+  // Builds the frame's list at `width` x `height` pixels; true when it differs from the one shown.
   // `focusRing` is the control the keyboard acts on: it gets a ring around it.
-  void draw(Scene& scene, float scale, const InputField* focused, std::uint64_t frame,
-            const GameObject* focusRing = nullptr);
+  bool build(Scene& scene, float scale, int width, int height, const InputField* focused,
+             std::uint64_t frame, const GameObject* focusRing = nullptr);
+  DrawList& list() { return list_; }
 
  private:
   void drawFocusRing(const GameObject& control, Rect rect);
@@ -55,8 +62,8 @@ class SdlRenderer final {
   void drawObject(Scene& scene, const GameObject& object, const InputField* focused);
   void drawImage(const Image& image, Rect rect, Vec3 rotation, Vec3 scale, bool pressed);
   void drawShape(const Image& image, Rect pixels, Colour tint);
-  void drawNineSlice(const std::string& fill, float radius, float border, Colour borderColour,
-                     Rect pixels);
+  void drawRounded(ShapeKey key, Rect pixels);
+  void copy(SDL_Texture* texture, Rect pixels, std::uint32_t colour = 0xFFFFFFFF);
   void drawPicture(const Image& image, Rect pixels, Vec3 rotation, Vec3 scale, Colour tint);
   void drawText(const std::string& text, float fontSize, Colour colour, TextAlign align, Rect rect);
   void drawField(const InputField& field, Rect rect, bool focused);
@@ -64,7 +71,6 @@ class SdlRenderer final {
   void drawSlotPart(const SlotRenderer& part, Rect rect, const RectTransform& transform);
   const std::string& pictureSource(const std::string& sprite);
   SDL_Texture* textTexture(const TextKey& key, int& width, int& height);
-  SDL_Texture* svgTexture(const std::string& svg, int width, int height);
   // A texture of an SVG text at a pixel size, and of a surface (which it frees); null on failure.
   SDL_Texture* rasterise(const std::string& svg, int width, int height);
   SDL_Texture* textureOf(SDL_Surface* surface);
@@ -80,10 +86,11 @@ class SdlRenderer final {
   SdlFonts fonts_;
   TextLayout textLayout_{fonts_};
   std::map<TextKey, std::tuple<SDL_Texture*, int, int>> texts_;
-  std::map<std::string, SDL_Texture*> shapes_;
+  ShapeCache shapes_;
+  DrawList list_;
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> pictures_;
   std::map<std::string, std::string> pictureSources_;
-  std::map<std::tuple<std::string, int, int>, SDL_Texture*> parts_;
+  std::map<std::tuple<std::string, int, int>, CroppedTexture> parts_;
   std::unique_ptr<SdlPixelTextures> pixelTextures_;
 };
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Geometry.hpp"
+#include "platform/engine/HexColour.hpp"
 
 namespace quillby {
 
@@ -27,9 +27,5 @@ class Theme final {
   std::map<std::string, Colour, std::less<>> colours_;
   std::map<std::string, nlohmann::json, std::less<>> styles_;
 };
-
-std::optional<Colour> parseHexColour(std::string_view hex);
-// "#rrggbb" of a colour (alpha left out).
-std::string hexColour(Colour colour);
 
 }  // namespace quillby

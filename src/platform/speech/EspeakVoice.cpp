@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,19 +20,50 @@ namespace {
 // Milliseconds of sound per synthesiser callback.
 constexpr int kSynthesisBufferMs = 20;
 
-// One utterance being synthesised; the synthesiser hands it back in every callback.
+// One utterance being synthesised; the synthesiser hands it back in every callback, and each
+// block of sound goes to `deliver` as it comes. `deliver` returns false to abandon the text.
 struct Utterance {
-  std::vector<float> samples;
-  const std::atomic<std::uint64_t>* generation;
-  std::uint64_t startedIn;
+  std::function<bool(std::vector<float>)> deliver;
+  bool heard = false;          // the first sound is through: later blocks are queued as they are
+  std::vector<float> silence;  // the last silent block before it, for the lead-in
+  int sampleRate = 0;
 };
+
+// The synthesiser starts every text with about 50 ms of silence, which a child hears as the
+// voice being slow to answer. Cut it, keeping a short lead-in so the first sound is whole. False
+// while the block is silence throughout (all of it is dropped).
+bool trimLeadingSilence(std::vector<float>& samples, int sampleRate) {
+  constexpr float kAudible = 8.0f / 32768.0f;
+  constexpr int kLeadInMs = 2;
+  const auto firstSound = std::find_if(samples.begin(), samples.end(),
+                                       [](float value) { return std::fabs(value) > kAudible; });
+  if (firstSound == samples.end()) {
+    samples.clear();
+    return false;
+  }
+  const auto leadIn = static_cast<std::ptrdiff_t>(sampleRate * kLeadInMs / 1000);
+  const auto cut = std::max<std::ptrdiff_t>(firstSound - samples.begin() - leadIn, 0);
+  samples.erase(samples.begin(), samples.begin() + cut);
+  return true;
+}
 
 int collectSamples(short* wave, int count, espeak_EVENT* events) {
   auto* utterance = static_cast<Utterance*>(events->user_data);
-  if (utterance == nullptr) return 0;
-  for (int i = 0; i < count; ++i) utterance->samples.push_back(wave[i] / 32768.0f);
+  if (utterance == nullptr || wave == nullptr || count <= 0) return 0;
+  std::vector<float> block(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) block[static_cast<std::size_t>(i)] = wave[i] / 32768.0f;
+  if (!utterance->heard) {
+    // The silent block before lends the lead-in its samples when the sound starts early in this
+    // one.
+    std::vector<float> joined = std::move(utterance->silence);
+    joined.insert(joined.end(), block.begin(), block.end());
+    utterance->silence = std::move(block);
+    block = std::move(joined);
+    utterance->heard = trimLeadingSilence(block, utterance->sampleRate);
+    if (!utterance->heard) return 0;
+  }
   // Returning 1 makes the synthesiser abandon the text at once.
-  return utterance->generation->load() == utterance->startedIn ? 0 : 1;
+  return utterance->deliver(std::move(block)) ? 0 : 1;
 }
 
 // The process's one synthesiser. Its functions are not thread-safe, so every use holds `mutex`.
@@ -80,18 +112,6 @@ struct Synthesiser {
 Synthesiser& synthesiser() {
   static Synthesiser instance;
   return instance;
-}
-
-// The synthesiser starts every text with about 50 ms of silence, which a child hears as the
-// voice being slow to answer. Cut it, keeping a short lead-in so the first sound is whole.
-void trimLeadingSilence(std::vector<float>& samples, int sampleRate) {
-  constexpr float kAudible = 8.0f / 32768.0f;
-  constexpr int kLeadInMs = 2;
-  const auto firstSound = std::find_if(samples.begin(), samples.end(),
-                                       [](float value) { return std::fabs(value) > kAudible; });
-  const auto leadIn = static_cast<std::ptrdiff_t>(sampleRate * kLeadInMs / 1000);
-  const auto cut = std::max<std::ptrdiff_t>(firstSound - samples.begin() - leadIn, 0);
-  samples.erase(samples.begin(), samples.begin() + cut);
 }
 
 bool hasVisibleText(const std::string& text) {
@@ -200,29 +220,29 @@ void EspeakVoice::selectLanguage(const std::string& localeTag) {
   }
 }
 
+// Each block the synthesiser delivers is queued at once, so the first sound is heard while the
+// rest of the text is still being made; the mixer plays queued blocks without a gap.
 void EspeakVoice::synthesise(const std::string& text, std::uint64_t generation) {
-  Utterance utterance{{}, &generation_, generation};
-  int sampleRate = 0;
-  {
-    Synthesiser& engine = synthesiser();
-    std::lock_guard engineLock(engine.mutex);
-    if (!engine.ready(log_)) return;
-    if (!engine.use(language_)) {
-      log_.error("Speech: no voice for language " + language_);
-      return;
-    }
-    sampleRate = engine.sampleRate;
-    espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                 &utterance);
+  Synthesiser& engine = synthesiser();
+  std::lock_guard engineLock(engine.mutex);
+  if (!engine.ready(log_)) return;
+  if (!engine.use(language_)) {
+    log_.error("Speech: no voice for language " + language_);
+    return;
   }
-  trimLeadingSilence(utterance.samples, sampleRate);
-  if (utterance.samples.empty()) return;
-  auto clip =
-      std::make_shared<const AudioClip>("speech", 1, sampleRate, std::move(utterance.samples));
-  // Checked under the voice's lock, which stop() also holds: sound of a stopped text never
-  // reaches the mixer after the stop.
-  std::lock_guard lock(mutex_);
-  if (generation_.load() == generation && !quitting_) mixer_.enqueue(source_, std::move(clip));
+  Utterance utterance;
+  utterance.sampleRate = engine.sampleRate;
+  utterance.deliver = [this, generation, rate = engine.sampleRate](std::vector<float> block) {
+    auto clip = std::make_shared<const AudioClip>("speech", 1, rate, std::move(block));
+    // Checked under the voice's lock, which stop() also holds: sound of a stopped text never
+    // reaches the mixer after the stop.
+    std::lock_guard lock(mutex_);
+    if (generation_.load() != generation || quitting_) return false;
+    mixer_.enqueue(source_, std::move(clip));
+    return true;
+  };
+  espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+               &utterance);
 }
 
 }  // namespace quillby

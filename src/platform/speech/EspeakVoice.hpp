@@ -16,8 +16,9 @@ namespace quillby {
 class Log;
 
 // The device voice on the espeak-ng synthesiser. A worker thread of the voice selects voices and
-// synthesises each text in memory, then queues the sound on a mixer source of its own, so the
-// caller never waits for the synthesiser and texts are heard one after another in order.
+// synthesises each text, queueing each block of sound on a mixer source of its own as the
+// synthesiser delivers it: the caller never waits for the synthesiser, the first sound plays
+// while the rest of the text is still being made, and texts are heard one after another.
 //
 // The synthesiser is one per process; every instance's worker takes turns through one lock and
 // selects its own language again when another instance changed it. The mixer must outlive the

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct SDL_Texture;
+
+namespace quillby {
+
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PixelRect&) const = default;
+  bool empty() const { return width <= 0 || height <= 0; }
+  bool contains(const PixelRect& other) const;
+  bool intersects(const PixelRect& other) const;
+  // The smallest rect holding both (an empty one adds nothing).
+  PixelRect united(const PixelRect& other) const;
+  PixelRect intersected(const PixelRect& other) const;
+};
+
+// A corner of a drawn triangle, in pixels, with its colour (0xRRGGBBAA).
+struct Vertex {
+  float x = 0, y = 0;
+  std::uint32_t colour = 0;
+  bool operator==(const Vertex&) const = default;
+};
+
+// One thing the window shows: a texture copied to a target rect, triangles (`vertices` taken three
+// `indices` at a time, `target` their bounds), or else the target filled with a colour. Colours
+// are 0xRRGGBBAA; a texture's colour is its modulation. A clipped command draws only inside `clip`.
+struct DrawCommand {
+  SDL_Texture* texture = nullptr;
+  PixelRect source;  // empty: the whole texture
+  PixelRect target;
+  std::uint32_t colour = 0xFFFFFFFF;
+  float angle = 0;  // degrees clockwise about the pivot
+  bool pivoted = false;
+  int pivotX = 0, pivotY = 0;
+  int flip = 0;  // 1 horizontal, 2 vertical
+  // The part of the target this command paints fully opaque; empty when none is known.
+  PixelRect opaque;
+  bool clipped = false;
+  PixelRect clip;
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  bool operator==(const DrawCommand&) const = default;
+};
+
+// The pixels a command may touch: its target, or for a turned one the square its target sweeps;
+// inside its clip.
+PixelRect bounds(const DrawCommand& command);
+
+// The picture of one frame as a list of draw commands, kept beside the picture the window shows.
+// Every frame the renderer builds the list afresh from the scene (cheap: textures are cached);
+// the window is drawn only when the list differs from the one shown. Whatever any component
+// changes on screen changes its commands, so no component has to report its changes.
+//
+// A command is compared by its texture's address: code that frees textures or updates one in
+// place calls invalidate(), so that a new texture at a freed address still counts as a change.
+class DrawList final {
+ public:
+  // Starts the list of a new frame on a window of `width` x `height` pixels.
+  void begin(int width, int height, std::uint32_t background);
+  // Adds a command, clipped to the clip set; one wholly outside the window or the clip is left out.
+  void add(DrawCommand command);
+  // Commands added until the matching popClip() draw only inside `pixels` (and any clip set).
+  void pushClip(const PixelRect& pixels);
+  void popClip();
+  // The clip set, or null when none is.
+  const PixelRect* clip() const { return clips_.empty() ? nullptr : &clips_.back(); }
+
+  // True when the new list differs from the one shown (or the shown one was invalidated).
+  bool changed() const;
+  // The part of the window whose pixels may differ between the shown list and the new one: the
+  // bounds of the commands between their first and their last difference. The whole window when
+  // the shown picture is unknown; empty when nothing changed.
+  PixelRect changedArea() const;
+  // The window no longer shows the last drawn list (textures freed, pixels lost).
+  void invalidate() { shownValid_ = false; }
+  // The new list is now what the window shows.
+  void markShown();
+
+  // The commands worth drawing: those not wholly hidden under a later opaque command.
+  std::vector<const DrawCommand*> visible() const;
+  const std::vector<DrawCommand>& commands() const { return current_; }
+  std::uint32_t background() const { return background_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  std::vector<DrawCommand> current_;
+  std::vector<PixelRect> clips_;
+  std::vector<DrawCommand> shown_;
+  int width_ = 0, height_ = 0;
+  std::uint32_t background_ = 0;
+  int shownWidth_ = -1, shownHeight_ = -1;
+  std::uint32_t shownBackground_ = 0;
+  bool shownValid_ = false;
+};
+
+}  // namespace quillby
