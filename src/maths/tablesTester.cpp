@@ -7,6 +7,7 @@
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "maths/MathsQuestions.hpp"
+#include "maths/MathsRecords.hpp"
 #include "maths/tablesMenu.hpp"
 #include "maths/tablesTestSelection.hpp"
 #include "platform/device/DeviceActions.hpp"
@@ -268,7 +269,8 @@ void tablesTester::updateBestTestTime() {
 }
 
 void tablesTester::postTablesResult() {
-  login::postingMathResults = true;
+  postBestTime(services(), tablesMenu::tablesTypeSelected, tablesTestSelection::tableNumber,
+               static_cast<int>(timeCounter));
 }
 
 void tablesTester::postChallengeResult() {

@@ -8,8 +8,10 @@
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "maths/MathsQuestions.hpp"
+#include "maths/MathsRecords.hpp"
 #include "maths/tablesMenu.hpp"
 #include "maths/tablesTestSelection.hpp"
+#include "platform/database/RealtimeDatabase.hpp"
 #include "support/ScreenFixture.hpp"
 
 namespace quillby {
@@ -51,6 +53,15 @@ class MathsScreen : public ::testing::Test {
     screen.tap("startButton");
     for (int question = 1; question <= 12; ++question)
       answer(question > wrongAnswers, secondsPerQuestion);
+  }
+
+  // The entry of Maya (on a US device) on a table's best-times board; null when there is none.
+  nlohmann::json bestTimeOnBoard(const char* kind, int table) {
+    nlohmann::json value;
+    screen.database().read(bestTimeNode(kind, table, "Maya US"),
+                           [&](const DatabaseReply& reply) { value = reply.value; });
+    screen.settleDatabase();
+    return value;
   }
 
   ScreenFixture screen;
@@ -103,6 +114,8 @@ TEST_F(MathsScreen, AFirstAllRightTestKeepsItsTimeAndPaysFifteenCoins) {
   EXPECT_EQ(screen.text("timeText"), std::to_string(seconds));
   EXPECT_TRUE(login::postingMathResults);
   EXPECT_TRUE(screen.shown("seeResultsButton"));
+  // Every player sees the new time on the table's board.
+  EXPECT_EQ(bestTimeOnBoard("basic", 4), std::to_string(seconds) + " Maya US");
 }
 
 TEST_F(MathsScreen, OnlyAFasterTimeIsANewBest) {
@@ -123,6 +136,7 @@ TEST_F(MathsScreen, OnlyAFasterTimeIsANewBest) {
     EXPECT_EQ(login::coinsCounter, c.coins);
     EXPECT_EQ(login::postingMathResults, c.newBest);
     EXPECT_EQ(screen.shown("bestTimeAlert"), c.newBest);
+    EXPECT_EQ(bestTimeOnBoard("basic", 4).is_null(), !c.newBest);
     if (c.newBest) EXPECT_EQ(screen.text("bestTimeAlertText"), "New best time:");
   }
 }
@@ -162,6 +176,8 @@ TEST_F(MathsScreen, AdvancedTablesAreAskedByValueAndKeptByIndex) {
   takeTest(0, 5);
   EXPECT_EQ(tablesTestSelection::tableNumber, 3);
   EXPECT_NE(screen.arrayPrefs().getIntArray("MayabestTimesadvanced", 0, 12)[2], 0);
+  // Posted under the index, as the table choice reads it.
+  EXPECT_TRUE(bestTimeOnBoard("advanced", 3).is_string());
 }
 
 TEST_F(MathsScreen, TheTableChoiceShowsTheKindsSignsAndBestTimes) {
@@ -213,6 +229,12 @@ TEST_F(MathsScreen, AChallengeDrawsItsTablesFromTheLevel) {
                          [&](const DatabaseReply& reply) { player = reply.value; });
   screen.settleDatabase();
   EXPECT_EQ(player["correct"], 12) << player.dump();
+  // A challenge keeps no best time and posts none.
+  nlohmann::json boards;
+  screen.database().read(DatabasePath("MathBestTimes"),
+                         [&](const DatabaseReply& reply) { boards = reply.value; });
+  screen.settleDatabase();
+  EXPECT_TRUE(boards.is_null());
 }
 
 TEST_F(MathsScreen, EveryScreenHasAWayBack) {
