@@ -1,5 +1,6 @@
 #include "core/ChildNames.hpp"
 
+#include "platform/prefs/PreferenceStore.hpp"
 #include "platform/text/Utf16.hpp"
 
 namespace quillby {
@@ -27,6 +28,21 @@ bool hasChildNameLength(std::string_view name) {
 
 std::string childNameAsRead(std::string_view stored) {
   return utf16Slice(stored, 0, kLongestChildName);
+}
+
+bool profileSlotFilled(int slot, std::string_view name) {
+  return name != "name" + std::to_string(slot);
+}
+
+std::vector<std::string> storedChildNames(const PreferenceStore& store) {
+  std::vector<std::string> names;
+  for (int slot = 1; slot <= 4; ++slot) {
+    const std::string key = "name" + std::to_string(slot);
+    std::string name = childNameAsRead(store.getString(key, key));
+    if (!profileSlotFilled(slot, name)) break;
+    names.push_back(std::move(name));
+  }
+  return names;
 }
 
 }  // namespace quillby

@@ -50,11 +50,6 @@ int tagNumber(const GameObject& object) {
   }
 }
 
-// A slot holding its own key ("name2" in slot 2) is empty.
-bool slotFilled(int slot, const std::string& name) {
-  return name != "name" + std::to_string(slot);
-}
-
 // The locale id of an environment locale: "fr_FR.UTF-8" and "fr_FR@euro" give "fr_FR".
 std::string localeIdOf(std::string_view deviceLocale) {
   const auto end = deviceLocale.find_first_of(".@");
@@ -305,7 +300,7 @@ void login::setLabel(GameObject& button, const std::string& text) {
 
 void login::setupNames() {
   names.clear();
-  if (!slotFilled(1, name1)) {
+  if (!profileSlotFilled(1, name1)) {
     selectedChild.clear();
     slotButton(1).setActive(false);
     slotInput(1).setActive(true);
@@ -315,7 +310,7 @@ void login::setupNames() {
     object("instructions").setActive(false);
   } else {
     int slot = 1;
-    for (; slot <= 4 && slotFilled(slot, slotName(slot)); ++slot) {
+    for (; slot <= 4 && profileSlotFilled(slot, slotName(slot)); ++slot) {
       slotInput(slot).setActive(false);
       slotButton(slot).setActive(true);
       setLabel(slotButton(slot), slotName(slot));
@@ -459,7 +454,7 @@ void login::clearChildFolder(const std::string& child) const {
 void login::deleteUser(GameObject& pickerButton) {
   // The picker button's tag is the slot of the child it lists (its label is only for show).
   const int chosenSlot = tagNumber(pickerButton);
-  if (chosenSlot < 1 || chosenSlot > 4 || !slotFilled(chosenSlot, slotName(chosenSlot))) {
+  if (chosenSlot < 1 || chosenSlot > 4 || !profileSlotFilled(chosenSlot, slotName(chosenSlot))) {
     object("deletealert").setActive(false);
     chosenPickerButton_ = nullptr;
     return;
@@ -501,7 +496,7 @@ void login::forgetChild(const std::string& d, int chosenSlot) {
 
   // Compact the slots: every name after d moves up one; the last filled slot becomes empty.
   int lastFilled = chosenSlot;
-  for (int slot = chosenSlot; slot < 4 && slotFilled(slot + 1, slotName(slot + 1)); ++slot) {
+  for (int slot = chosenSlot; slot < 4 && profileSlotFilled(slot + 1, slotName(slot + 1)); ++slot) {
     slotName(slot) = slotName(slot + 1);
     store.setString("name" + std::to_string(slot), slotName(slot));
     setLabel(slotButton(slot), slotName(slot));
@@ -513,7 +508,7 @@ void login::forgetChild(const std::string& d, int chosenSlot) {
     if (auto* field = slotInput(1).get<InputField>()) field->setText("");
   int firstEmpty = 0;
   for (int slot = 1; slot <= 4; ++slot) {
-    if (slotFilled(slot, slotName(slot))) continue;
+    if (profileSlotFilled(slot, slotName(slot))) continue;
     slotButton(slot).setActive(false);
     if (firstEmpty == 0) firstEmpty = slot;
   }

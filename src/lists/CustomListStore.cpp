@@ -8,6 +8,7 @@
 #include "platform/audio/WavFile.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/prefs/ArrayPrefs.hpp"
+#include "platform/text/Utf16.hpp"
 
 namespace quillby {
 namespace {
@@ -31,6 +32,10 @@ bool hasControlCharacter(std::string_view text) {
 
 bool endsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool tooLong(std::string_view text) {
+  return utf16Length(text) > CustomListStore::kLongestEntry;
 }
 
 }  // namespace
@@ -63,6 +68,64 @@ bool CustomListStore::refuseUnsafe(std::string_view list,
           "character");
       return true;
     }
+  return false;
+}
+
+std::string_view CustomListStore::messageKey(Result result) {
+  switch (result) {
+    case Result::Done:
+      return "";
+    case Result::NameTaken:
+      return "You have already used that list name";
+    case Result::Refused:
+      return "listNameRefused";
+    case Result::WordRefused:
+      return "wordRefused";
+    case Result::TooLong:
+      return "listEntryTooLong";
+    case Result::ClashesWithAnotherChild:
+      return "listNameClash";
+    case Result::NotSaved:
+      return "listNotSaved";
+  }
+  return "";
+}
+
+CustomListStore::Result CustomListStore::checkNewListName(const std::string& child,
+                                                          std::string_view list) const {
+  if (refuseUnsafe(list, {})) return Result::Refused;
+  if (tooLong(list)) return Result::TooLong;
+  if (hasList(child, list)) return Result::NameTaken;
+  if (clashesWithAnotherChild(child, list)) {
+    log_.error("A list name was refused: joined to the child's name it is another child's list");
+    return Result::ClashesWithAnotherChild;
+  }
+  return Result::Done;
+}
+
+CustomListStore::Result CustomListStore::checkWords(std::span<const std::string> words) const {
+  for (const std::string& word : words) {
+    if (!isSafeWord(word)) {
+      log_.error(
+          "A word of a list was refused: it holds a path separator, \"..\" or a control "
+          "character");
+      return Result::WordRefused;
+    }
+    if (tooLong(word)) return Result::TooLong;
+  }
+  return Result::Done;
+}
+
+// Another child D shares the keys when child + list = D + rest and rest is one of D's lists or
+// one of D's list-name keys.
+bool CustomListStore::clashesWithAnotherChild(const std::string& child,
+                                              std::string_view list) const {
+  const std::string joined = child + std::string(list);
+  for (const std::string& other : storedChildNames(store_)) {
+    if (other == child || other.size() >= joined.size() || !joined.starts_with(other)) continue;
+    const std::string rest = joined.substr(other.size());
+    if (rest == kNames || rest == kSampleNames || hasList(other, rest)) return true;
+  }
   return false;
 }
 
@@ -126,9 +189,9 @@ CustomListStore::Result CustomListStore::createList(const std::string& child,
                                                     const std::string& list,
                                                     std::span<const std::string> words,
                                                     Origin origin) {
-  if (refuseUnsafe(list, words)) return Result::Refused;
+  if (const Result name = checkNewListName(child, list); name != Result::Done) return name;
+  if (const Result checked = checkWords(words); checked != Result::Done) return checked;
   std::vector<std::string> names = listNames(child);
-  if (std::find(names.begin(), names.end(), list) != names.end()) return Result::NameTaken;
   std::vector<std::string> record{list};
   record.insert(record.end(), words.begin(), words.end());
   names.push_back(list);
@@ -141,7 +204,7 @@ CustomListStore::Result CustomListStore::createList(const std::string& child,
     marks.push_back(list);
     return saveSampleListNames(child, marks);
   });
-  return saved ? Result::Done : Result::Refused;
+  return saved ? Result::Done : Result::NotSaved;
 }
 
 bool CustomListStore::replaceWords(const std::string& child, const std::string& list,
@@ -173,14 +236,14 @@ CustomListStore::Result CustomListStore::copyList(const std::string& fromChild,
                                                   const std::string& toChild,
                                                   const std::string& list) {
   const std::vector<std::string> copied = record(fromChild, list);
-  if (refuseUnsafe(list, wordsOf(copied))) return Result::Refused;
+  if (const Result name = checkNewListName(toChild, list); name != Result::Done) return name;
+  if (const Result checked = checkWords(wordsOf(copied)); checked != Result::Done) return checked;
   std::vector<std::string> names = listNames(toChild);
-  if (std::find(names.begin(), names.end(), list) != names.end()) return Result::NameTaken;
   names.push_back(list);
   const bool saved = store_.transactionIf([&] {
     return saveListNames(toChild, names) && (copied.empty() || saveRecord(toChild, copied));
   });
-  if (!saved) return Result::Refused;
+  if (!saved) return Result::NotSaved;
   for (const std::string& word : wordsOf(copied)) {
     copyRecording(wordRecordingPath(fromChild, list, word), wordRecordingPath(toChild, list, word));
     copyRecording(sentenceRecordingPath(fromChild, list, word),

@@ -25,24 +25,48 @@ class PreferenceStore;
 // folder itself.
 //
 // Names and words become keys and file names, so they are refused where they enter the store:
-// every writer below returns false (or Refused) and logs when a list name or a word holds a "/" or
-// "\", "..", or a control character, when a list name is empty, and when a list name would land on
-// another of the store's keys ("customListNames", "sampleListNames", or a name ending in
-// "correctCustomWords", which is another list's progress key). The path functions give no path
-// for such names or for a child name that is not a plain folder name. Readers take any name, so
-// that what an earlier install stored stays readable. Well-formed names keep the keys above
-// exactly. Names and words are compared exactly: "Cat" and "cat" are different lists.
+// every writer below returns false (or a Result saying why) and logs when a list name or a word
+// holds a "/" or "\", "..", or a control character, when a list name is empty, and when a list
+// name would land on another of the store's keys ("customListNames", "sampleListNames", or a name
+// ending in "correctCustomWords", which is another list's progress key). The path functions give
+// no path for such names or for a child name that is not a plain folder name. Readers take any
+// name, so that what an earlier install stored stays readable. Well-formed names keep the keys
+// above exactly. Names and words are compared exactly: "Cat" and "cat" are different lists.
+//
+// Keys and the sentences file join the child and the list without a separator, so "Ann" + "acat"
+// and "Anna" + "cat" would share them: a new list name whose join equals another child's list
+// (or another child's list-name keys) is refused as ClashesWithAnotherChild. The children are
+// those of the profile slots.
 class CustomListStore final {
  public:
   enum class Origin { Typed, Scanned, Sample };
   enum class Marks { Remove, Keep };
   enum class Progress { Clear, Keep };
-  enum class Result { Done, NameTaken, Refused };
+  // Why a list was not made; every refusal has a message for the screen (messageKey).
+  enum class Result {
+    Done,
+    NameTaken,                // the child already has a list of that name
+    Refused,                  // the list name is empty, unsafe or spelled like a stored key
+    WordRefused,              // a word holds a path separator, ".." or a control character
+    TooLong,                  // the name or a word has more than 255 UTF-16 units
+    ClashesWithAnotherChild,  // child + name is another child's list (see above)
+    NotSaved,                 // the store could not write it
+  };
+  // The longest name or word the stored form holds, in UTF-16 units.
+  static constexpr std::size_t kLongestEntry = 255;
+  // The "Scripts" entry a screen shows for a refusal; empty for Done.
+  static std::string_view messageKey(Result result);
 
   CustomListStore(PreferenceStore& store, Log& log, std::filesystem::path dataFolder);
 
   static bool isSafeListName(std::string_view name);
   static bool isSafeWord(std::string_view word);
+
+  // Whether `list` can be the name of a new list of `child` (Done), else why not. The new-list
+  // screen asks when the name is typed; createList and copyList ask again.
+  Result checkNewListName(const std::string& child, std::string_view list) const;
+  // Whether every word can be stored (Done), else WordRefused or TooLong.
+  Result checkWords(std::span<const std::string> words) const;
 
   // Names and sample marks. A missing or unreadable key reads as no names.
   std::vector<std::string> listNames(const std::string& child) const;
@@ -93,6 +117,7 @@ class CustomListStore final {
 
  private:
   bool refuseUnsafe(std::string_view list, std::span<const std::string> words) const;
+  bool clashesWithAnotherChild(const std::string& child, std::string_view list) const;
   std::optional<std::filesystem::path> recordingPath(const std::string& child,
                                                      const std::string& list,
                                                      const std::string& word,

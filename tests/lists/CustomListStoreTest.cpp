@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "platform/audio/WavFile.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/localization/Localization.hpp"
 #include "platform/prefs/ArrayPrefs.hpp"
 #include "platform/prefs/SqlitePreferenceStore.hpp"
 #include "support/TempFolder.hpp"
@@ -96,7 +98,7 @@ TEST_F(CustomLists, NamesAndWordsThatCouldEscapeTheirFilesAreRefused) {
     SCOPED_TRACE(word);
     EXPECT_EQ(
         lists.createList("Maya", "Week", Strings{"dog", word}, CustomListStore::Origin::Typed),
-        CustomListStore::Result::Refused);
+        CustomListStore::Result::WordRefused);
     EXPECT_FALSE(lists.sentenceRecordingPath("Maya", "Week", word).has_value());
   }
   EXPECT_FALSE(store.hasKey("MayacustomListNames")) << "nothing refused reached the store";
@@ -116,9 +118,76 @@ TEST_F(CustomLists, ATooLongWordLeavesNoNameWithoutARecord) {
   const std::string longWord(256, 'a');
   EXPECT_EQ(
       lists.createList("Maya", "Long", Strings{"ok", longWord}, CustomListStore::Origin::Typed),
-      CustomListStore::Result::Refused);
+      CustomListStore::Result::TooLong);
   EXPECT_TRUE(lists.listNames("Maya").empty());
   EXPECT_FALSE(store.hasKey("MayaLong"));
+  // Lengths count UTF-16 units: 255 of them fit, one more does not.
+  EXPECT_EQ(lists.checkNewListName("Maya", std::string(255, 'n')), CustomListStore::Result::Done);
+  std::string emoji;
+  for (int i = 0; i < 128; ++i) emoji += "\xF0\x9F\x90\xB1";  // two units each
+  EXPECT_EQ(lists.checkNewListName("Maya", emoji), CustomListStore::Result::TooLong);
+  EXPECT_EQ(lists.checkWords(Strings{"cat", std::string(255, 'w')}), CustomListStore::Result::Done);
+}
+
+// "Ann" + "acat" and "Anna" + "cat" would share the record, the progress key and the sentences
+// file; the second name is refused, whichever child comes first.
+TEST_F(CustomLists, ANameWhoseKeysAnotherChildHoldsIsRefused) {
+  store.setString("name1", "Ann");
+  store.setString("name2", "Anna");
+  store.setString("name3", "Leo");
+  ASSERT_EQ(lists.createList("Anna", "cat", Strings{"a"}, CustomListStore::Origin::Typed),
+            CustomListStore::Result::Done);
+  ASSERT_EQ(lists.createList("Ann", "week", Strings{"b"}, CustomListStore::Origin::Typed),
+            CustomListStore::Result::Done);
+  struct Case {
+    const char* child;
+    const char* list;
+    CustomListStore::Result result;
+  };
+  using R = CustomListStore::Result;
+  const Case cases[] = {
+      {"Ann", "acat", R::ClashesWithAnotherChild},              // Anna's "cat"
+      {"Ann", "acustomListNames", R::ClashesWithAnotherChild},  // Anna's list names
+      {"Ann", "asampleListNames", R::ClashesWithAnotherChild},  // Anna's sample marks
+      {"Anna", "cat", R::NameTaken},
+      {"Ann", "acats", R::Done},
+      {"Ann", "cat", R::Done},  // "Anncat" is no one else's
+      {"Leo", "acat", R::Done},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.child) + " + " + c.list);
+    EXPECT_EQ(lists.checkNewListName(c.child, c.list), c.result);
+  }
+  EXPECT_EQ(lists.createList("Ann", "acat", Strings{"x"}, CustomListStore::Origin::Scanned),
+            R::ClashesWithAnotherChild);
+  EXPECT_EQ(lists.record("Anna", "cat"), (Strings{"cat", "a"})) << "Anna's list is untouched";
+  EXPECT_EQ(lists.listNames("Ann"), Strings{"week"});
+  // The other way round: Anna cannot take "ek" once Ann has "aek".
+  ASSERT_EQ(lists.createList("Ann", "aek", Strings{"y"}, CustomListStore::Origin::Typed), R::Done);
+  EXPECT_EQ(lists.checkNewListName("Anna", "ek"), R::ClashesWithAnotherChild);
+  // A copy asks the same of its target.
+  ASSERT_EQ(lists.createList("Leo", "acat", Strings{"z"}, CustomListStore::Origin::Typed), R::Done);
+  EXPECT_EQ(lists.copyList("Leo", "Ann", "acat"), R::ClashesWithAnotherChild);
+  EXPECT_EQ(lists.listNames("Ann"), (Strings{"week", "aek"}));
+}
+
+TEST(CustomListMessages, EveryRefusalHasItsOwnMessageInEveryLanguage) {
+  using R = CustomListStore::Result;
+  const R refusals[] = {
+      R::NameTaken, R::Refused, R::WordRefused, R::TooLong, R::ClashesWithAnotherChild,
+      R::NotSaved};
+  EXPECT_TRUE(CustomListStore::messageKey(R::Done).empty());
+  std::set<std::string_view> keys;
+  for (R refusal : refusals) keys.insert(CustomListStore::messageKey(refusal));
+  EXPECT_EQ(keys.size(), std::size(refusals)) << "one message per reason";
+  for (const char* locale : {"en_US", "fr_FR", "es_ES", "de_DE", "sv_SE"}) {
+    Log log;
+    Localization localization(std::filesystem::path(QUILLBY_SOURCE_DIR) / "assets/localization",
+                              log);
+    localization.selectLocale(locale, locale);
+    for (std::string_view key : keys)
+      EXPECT_TRUE(localization.hasText("Scripts", key)) << locale << ": " << key;
+  }
 }
 
 TEST_F(CustomLists, ChangingWordsResetsOrKeepsTheProgress) {
