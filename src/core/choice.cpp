@@ -235,10 +235,7 @@ void choice::setLabel(std::string_view panel, std::string_view labelObject, std:
 }
 
 void choice::guard(GameObject& panel) {
-  GameObject& gate = object("parentalAlert");
-  parentalGate::parentalAlertView = &gate;
-  parentalGate::restrictedView = &panel;
-  gate.setActive(true);
+  parentalGate::guard(object("parentalAlert"), panel);
 }
 
 void choice::checkWithParentsToShare() {

@@ -26,6 +26,12 @@ void parentalGate::resetAppState() {
   restrictedView = nullptr;
 }
 
+void parentalGate::guard(GameObject& gate, GameObject& guarded) {
+  parentalAlertView = &gate;
+  restrictedView = &guarded;
+  gate.setActive(true);
+}
+
 bool parentalGate::isRightAnswer(std::string_view answer, int first, int second) {
   return answer == std::to_string(first * second);
 }

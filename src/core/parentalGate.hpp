@@ -22,10 +22,9 @@ class Text;
 // panel only, so the screen may use the same names elsewhere.
 //
 // Opening a guarded panel from a screen:
-//   parentalGate::parentalAlertView = &object("parentalAlert");  // the gate panel
-//   parentalGate::restrictedView = &object("rateAlert");         // the panel it guards
-//   parentalGate::parentalAlertView->setActive(true);
-// A right answer hides the gate and shows the guarded panel; closing the gate hides both.
+//   parentalGate::guard(object("parentalAlert"), object("rateAlert"));
+// which sets the two statics below and shows the gate. A right answer hides the gate and shows
+// the guarded panel; closing the gate hides both.
 class parentalGate final : public Behaviour {
  public:
   // The gate panel and the guarded panel of the last caller. They point into the loaded scene and
@@ -33,6 +32,8 @@ class parentalGate final : public Behaviour {
   static inline GameObject* parentalAlertView = nullptr;
   static inline GameObject* restrictedView = nullptr;
   static void resetAppState();
+  // Puts the gate panel `gate` in front of `guarded`, which opens once the gate is answered.
+  static void guard(GameObject& gate, GameObject& guarded);
 
   // Whether `answer` is the product of `first` and `second` written exactly as a decimal number:
   // no blanks, no sign, no leading zeros.

@@ -1,3 +1,4 @@
+#include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
 #include "lists/testOrPractice.hpp"
 #include "platform/engine/BehaviourRegistry.hpp"
@@ -5,6 +6,7 @@
 namespace quillby {
 
 void registerListBehaviours(BehaviourRegistry& registry) {
+  registry.add<customSpellingLists>("customSpellingLists");
   registry.add<spellingLists>("spellingLists");
   registry.add<testOrPractice>("testOrPractice");
 }

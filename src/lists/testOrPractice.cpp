@@ -49,7 +49,6 @@ void testOrPractice::start() {
   object("muteImage").setActive(login::soundsAreMuted);
   object("finishedListalert").setActive(false);
   object("wordsFromOurUsers").setActive(false);
-  object("addCustomListButton").setActive(scene().canOpen("customSpellingLists"));
 }
 
 void testOrPractice::TestMe() {
@@ -81,12 +80,6 @@ void testOrPractice::gamesSelected() {
 }
 
 void testOrPractice::addCustomList() {
-  // Until the custom lists screen exists the current list stays the chosen one: no custom test
-  // without a list, and Back still leads to where the list came from.
-  if (!scene().canOpen("customSpellingLists")) {
-    services().log->info("The custom lists screen is not there yet");
-    return;
-  }
   choice::testSelected = "custom";
   scene().loadScene("customSpellingLists");
 }

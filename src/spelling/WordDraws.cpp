@@ -1,6 +1,7 @@
 #include "spelling/WordDraws.hpp"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <set>
 
@@ -115,6 +116,16 @@ CustomOrder drawCustomOrder(std::span<const std::string> record,
     sentences.erase(sentences.begin() + static_cast<std::ptrdiff_t>(j));
   }
   return order;
+}
+
+std::optional<std::string> customSentenceIn(std::span<const std::string> sentences,
+                                            const std::string& word, const std::string& lowered) {
+  const std::array<std::string, 5> marks{lowered + " ", lowered + ".", " " + lowered, " " + word,
+                                         word + " "};
+  for (const std::string& mark : marks)
+    for (const std::string& candidate : sentences)
+      if (candidate.find(mark) != std::string::npos) return candidate;
+  return std::nullopt;
 }
 
 }  // namespace quillby

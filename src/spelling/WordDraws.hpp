@@ -81,4 +81,11 @@ CustomOrder drawCustomOrder(std::span<const std::string> record,
                             const std::optional<std::vector<std::string>>& sentenceLines,
                             Random& random, std::optional<std::size_t> maxWords = std::nullopt);
 
+// The sentence a custom game plays for `word` from the list's sentences: the first that holds,
+// tested in this order through all of them, the lower-cased word and a blank, the lower-cased word
+// and a full stop, a blank and the lower-cased word, a blank and the word as stored, the word as
+// stored and a blank. Plain substring tests; none found gives nullopt.
+std::optional<std::string> customSentenceIn(std::span<const std::string> sentences,
+                                            const std::string& word, const std::string& lowered);
+
 }  // namespace quillby

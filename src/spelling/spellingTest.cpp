@@ -279,8 +279,12 @@ void spellingTest::showPreschoolPicture(std::size_t index, const std::string& ta
   const auto& names = spellingLists::currentProvidedSpellingListImageNames;
   if (contains(kPictureNamedLocales, login::localeVal))
     picture = index < names.size() ? wordOf(names[index]) : std::string();
-  const std::string asset = "pictures/" + picture + ".svg";
-  const bool found = !picture.empty() && std::filesystem::exists(services().assetFolder / asset);
+  showPicture(picture, target);
+}
+
+void spellingTest::showPicture(const std::string& name, const std::string& target) {
+  const std::string asset = "pictures/" + name + ".svg";
+  const bool found = !name.empty() && std::filesystem::exists(services().assetFolder / asset);
   component<Image>(target).sprite = found ? asset : std::string();
 }
 
@@ -677,24 +681,6 @@ void spellingTest::rateAppclicked() {
 
 void spellingTest::OnMuteSwitchChanged(int state) {
   show("deviceMuted", state != 0);
-}
-
-// --- Speech --------------------------------------------------------------------------------------
-
-void spellingTest::PlayWord() {
-  speakingWord = true;
-  SynthesizeButtonOnClickHandler(word);
-}
-
-void spellingTest::PlaySentence() {
-  std::string text = sentence;
-  if (text.empty())
-    for (const auto& entry : login::definitionWords)
-      if (wordOf(entry) == word) {
-        text = fieldOf(entry, 2);
-        break;
-      }
-  SynthesizeButtonOnClickHandler(text.empty() ? scripts("No sentence recorded") : text);
 }
 
 }  // namespace quillby

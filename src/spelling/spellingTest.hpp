@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,7 @@ class spellingTest final : public Behaviour {
   bool gameStarted = false;
   bool wordsearchStarted = false;
   int missingLetter = 0;
+  int crosswordindex = 0;  // the crossword word the child chose
   int wordsLeft = 0;
   std::array<std::string, 26> alphabet;
   std::array<Colour, 8> ballooncolors{};
@@ -137,7 +139,15 @@ class spellingTest final : public Behaviour {
   void takeNextWord();
   void setCurrentWord(const std::string& next);
   void showPreschoolPicture(std::size_t index, const std::string& target);
+  // Shows pictures/<name>.svg on `target`, or nothing when there is no such picture.
+  void showPicture(const std::string& name, const std::string& target);
+  void showWordSearchPicture();
   bool preschoolLevel() const;
+  bool onProvidedList() const;
+  // The game being played, or the plain test's number.
+  int game() const;
+  static void takeSlot(const std::vector<std::string>& from, int slot, std::string& into);
+  bool playRecording(const std::optional<std::filesystem::path>& file);
 
   void judgeRight();
   void judgeWrong(const std::string& typed);

@@ -45,10 +45,6 @@ class ListActionScreen : public ::testing::Test {
     return screen.sceneName() == scene ||
            screen.log().capturedContains(LogLevel::Error, "scene \"" + scene + "\" does not exist");
   }
-  testOrPractice& test() {
-    return *static_cast<testOrPractice*>(
-        screen.engine().scene()->behaviourOfType("testOrPractice"));
-  }
   ScreenFixture screen;
 };
 
@@ -180,16 +176,12 @@ TEST_F(ListActionScreen, TheOtherButtonsSetTheActivityAndLeadOn) {
 
 // Until the custom lists screen exists, "My own lists" is not offered and cannot turn the chosen
 // provided list into a custom test without a list.
-TEST_F(ListActionScreen, WithoutTheCustomListsScreenTheChosenListStaysAndTheTestHasWords) {
+TEST_F(ListActionScreen, MyOwnListsLeadsToTheCustomListsAndATestNeedsAChosenList) {
   chooseProvided(5, 0);
   screen.load("testOrPractice");
-  EXPECT_FALSE(screen.shown("addCustomListButton"));
-  test().addCustomList();
-  screen.frames(1);
-  EXPECT_EQ(choice::testSelected, "provided");
-  EXPECT_EQ(screen.sceneName(), "testOrPractice");
-  screen.tap("backButton");
-  EXPECT_EQ(screen.sceneName(), "spellingLists");
+  screen.tap("addCustomListButton");
+  EXPECT_EQ(choice::testSelected, "custom");
+  EXPECT_EQ(screen.sceneName(), "customSpellingLists");
 
   // Arrived from the hub's custom lists with no list chosen: the test button asks nothing.
   choice::testSelected = "custom";

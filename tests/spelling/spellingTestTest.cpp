@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -11,6 +12,8 @@
 #include "lists/CustomListStore.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
+#include "platform/audio/WavFile.hpp"
+#include "platform/engine/AudioSource.hpp"
 #include "platform/desktop/SdlFonts.hpp"
 #include "platform/engine/Slider.hpp"
 #include "platform/engine/TextLayout.hpp"
@@ -284,6 +287,165 @@ TEST_F(SpellingTestScreen, AnAnswerPaddedWithBlanksIsTrimmedBeforeItIsJudged) {
   const std::string padded = std::string(45, ' ') + spellingTest::word + "   ";
   answer(padded);
   EXPECT_EQ(test().correctCounter, 1);
+}
+
+// --- Word and sentence playback ------------------------------------------------------------------
+
+// Maya's custom list "Week" of one word, "cat" (so the draw cannot change which word is asked).
+class SpellingTestPlayback : public SpellingTestScreen {
+ protected:
+  CustomListStore store() {
+    return CustomListStore(screen.prefs(), screen.log(), screen.dataFolder());
+  }
+  void makeList(const std::vector<std::string>& words = {"cat"}) {
+    ASSERT_EQ(store().createList("Maya", "Week", words, CustomListStore::Origin::Typed),
+              CustomListStore::Result::Done);
+    customSpellingLists::selectedList = "Week";
+  }
+  void record(const std::optional<std::filesystem::path>& file) {
+    saveWav(*file, AudioClip("rec", 1, 22100, std::vector<float>(2210, 0.25f)), screen.log());
+  }
+  void sentencesFile(const std::string& text) {
+    std::ofstream(*store().sentencesFilePath("Maya", "Week"), std::ios::binary) << text;
+  }
+  void startCustomTest() {
+    enterAs("custom");
+    screen.load("spellingTest");
+    screen.log().startCapture();
+    screen.tap("startTest");
+  }
+  void startCustomGame(int game) {
+    enterAs("custom");
+    login::playingAGame = true;
+    gameSelected::gameNumber = game;
+    screen.load("spellingTest");
+    screen.log().startCapture();
+  }
+  bool spoke(const std::string& text) {
+    return screen.log().capturedContains(LogLevel::Info, "Speech: " + text);
+  }
+  bool played(const std::string& file) {
+    return screen.log().capturedContains(LogLevel::Info, "Playing the recording " + file);
+  }
+  AudioSource& audioData() { return *screen.object("audioData").get<AudioSource>(); }
+};
+
+TEST_F(SpellingTestPlayback, ACustomWordPlaysItsRecordingAndIsSpokenWithoutOne) {
+  makeList();
+  record(store().wordRecordingPath("Maya", "Week", "cat"));
+  startCustomTest();
+  EXPECT_TRUE(played("WeekcatwordAudio.wav"));
+  EXPECT_FALSE(spoke("cat"));
+  EXPECT_TRUE(audioData().isPlaying());
+  EXPECT_EQ(audioData().clip()->frequency(), 22100);
+  EXPECT_TRUE(spellingTest::speakingWord) << "a sentence spoken next is still slowed";
+
+  // Without the recording (or with one nobody can read) the word is spoken.
+  struct Case {
+    const char* name;
+    const char* content;  // nullptr: no file
+  };
+  const Case cases[] = {{"none", nullptr}, {"not a WAV", "RIFF? no"}, {"empty", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = *store().wordRecordingPath("Maya", "Week", "cat");
+    std::filesystem::remove(file);
+    if (c.content != nullptr) std::ofstream(file, std::ios::binary) << c.content;
+    screen.log().startCapture();
+    screen.tap("playword");
+    EXPECT_TRUE(spoke("cat"));
+    EXPECT_FALSE(played("WeekcatwordAudio.wav"));
+    // Offline (no voice service here): the notice shows and the voice button hides.
+    EXPECT_TRUE(screen.object("internetAccess").activeSelf());
+    EXPECT_FALSE(screen.object("changeVoiceButton").activeSelf());
+  }
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+TEST_F(SpellingTestPlayback, ACustomGameTakesTheWordOfItsSlotBeforePlaying) {
+  makeList({"cat", "dog"});
+  record(store().wordRecordingPath("Maya", "Week", "dog"));
+  startCustomGame(0);
+  test().wordCount = static_cast<int>(
+      std::find(spellingTest::currentList.begin(), spellingTest::currentList.end(), "dog") -
+      spellingTest::currentList.begin());
+  spellingTest::word = "stale";
+  test().PlayWord();
+  EXPECT_EQ(spellingTest::word, "dog");
+  EXPECT_TRUE(played("WeekdogwordAudio.wav"));
+}
+
+TEST_F(SpellingTestPlayback, ACustomSentenceComesFromItsRecordingTheSentencesFileOrTheDefinitions) {
+  makeList();
+  login::definitionWords = {
+      {"dog", "", "A dog barks."}, {"cat", "", ""}, {"cat", "", "Cats purr."}};
+  struct Case {
+    const char* name;
+    bool recording;
+    const char* sentences;  // the sentences file, nullptr for none
+    std::vector<std::string> spoken;
+  };
+  const Case cases[] = {
+      {"recording", true, "The cat naps.", {}},
+      {"sentences file", false, "The cat naps.\n", {"The cat naps."}},
+      {"definitions", false, nullptr, {"No definition found.", "Cats purr."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ignored;
+    std::filesystem::remove(*store().sentenceRecordingPath("Maya", "Week", "cat"), ignored);
+    std::filesystem::remove(*store().sentencesFilePath("Maya", "Week"), ignored);
+    if (c.recording) record(store().sentenceRecordingPath("Maya", "Week", "cat"));
+    if (c.sentences != nullptr) sentencesFile(c.sentences);
+    startCustomTest();
+    screen.log().startCapture();
+    screen.tap("playSentenceButton");
+    EXPECT_EQ(played("WeekcatsentenceAudio.wav"), c.recording);
+    for (const std::string& text : c.spoken) EXPECT_TRUE(spoke(text)) << text;
+    EXPECT_FALSE(spoke("No sentence recorded."));
+  }
+  // A word the definitions lack.
+  login::definitionWords = {{"dog", "", "A dog barks."}};
+  startCustomTest();
+  screen.tap("playSentenceButton");
+  EXPECT_TRUE(spoke("No sentence recorded."));
+  login::definitionWords.clear();
+}
+
+TEST(CustomGameSentences, TheWordIsLookedForAsAWordInTheListsSentences) {
+  struct Case {
+    std::vector<std::string> sentences;
+    const char* word;
+    std::optional<std::string> found;
+  };
+  const Case cases[] = {
+      {{"Dogs bark.", "My cat naps."}, "cat", "My cat naps."},
+      {{"I like my cat.", "Catalogue"}, "cat", "I like my cat."},
+      {{"Cat naps."}, "cat", std::nullopt},  // only at the start, capitalised
+      {{"concatenate", "A Cat naps."}, "Cat", "A Cat naps."},
+      {{"Scattered", "cats"}, "cat", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    std::string lowered = c.word;
+    for (char& letter : lowered) letter = static_cast<char>(std::tolower(letter));
+    EXPECT_EQ(customSentenceIn(c.sentences, c.word, lowered), c.found);
+  }
+}
+
+TEST_F(SpellingTestPlayback, ACustomGameWithASentencesFileFindsTheWordsSentence) {
+  makeList({"cat", "dog"});
+  sentencesFile("Cat naps.\nThe dog. barks\n");
+  startCustomGame(0);
+  spellingTest::word = "cat";
+  test().sentence = "Present.";
+  spellingTest::currentSentence = {"Cat naps.", "The dog. barks"};
+  test().PlaySentence();
+  EXPECT_TRUE(spoke("Present.")) << "a sentence that only begins with the word is not found";
+  spellingTest::word = "dog";
+  test().PlaySentence();
+  EXPECT_TRUE(spoke("The dog. barks"));
+  EXPECT_EQ(test().sentence, "The dog. barks");
 }
 
 // --- Voices --------------------------------------------------------------------------------------
