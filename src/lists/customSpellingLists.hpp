@@ -95,6 +95,7 @@ class customSpellingLists final : public Behaviour {
                  void (customSpellingLists::*onYes)(), const std::string& no);
   void guard(GameObject& panel);
   void askToShare(const std::string& question);
+  Routine captureScreen();
   void shareScreenshot();
   std::string scripts(const std::string& key) const;
   std::string ui(const std::string& key) const;

@@ -95,8 +95,8 @@ void spellingTest::PlayWord() {
     }
     return;
   }
+  // The definition button stays hidden until definitions can be spoken (see updateVoiceButtons).
   if (game() != kBalloons) {
-    show("playDefinitionButton", true);
     show("changeVoiceButton", true);
     show("internetAccess", false);
   }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/login.hpp"
+#include "core/parentalGate.hpp"
+#include "lists/CustomListStore.hpp"
 #include "platform/desktop/SdlFonts.hpp"
 #include "platform/engine/TextLayout.hpp"
 #include "support/LayoutCheck.hpp"
@@ -22,8 +24,9 @@ namespace {
 
 // One step of the road through the app: "tap NAME", "tap the first shown" of names apart by
 // spaces (the delete picker's buttons take the children's names), "type TEXT", "enter", "frames N",
-// "give coins N", "spell wrong to the end" (answers every word of the test wrong), or "check WHAT"
-// (checks the screen as it stands).
+// "give coins N", "spell wrong to the end" (answers every word of the test wrong), "make custom
+// lists" (two lists for the child, the screen opened again), "answer the gate" (a grown-up answers
+// the parental gate), or "check WHAT" (checks the screen as it stands).
 struct Step {
   std::string verb;
   std::string argument;
@@ -113,6 +116,28 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"tap", "backButton"},
       {"tap", "backButton"},
       {"tap", "backButton"},
+      {"tap", "customListsButton"},
+      {"check", "custom lists, none yet"},
+      {"make custom lists", ""},
+      {"check", "custom lists"},
+      {"tap", "Canvas/listView/content/row1/menuButton"},
+      {"tap", "Canvas/listView/content/row2/menuButton"},
+      {"check", "custom lists, a list's options"},
+      {"tap", "Canvas/listView/content/row1/options/copyButton"},
+      {"check", "custom lists, copy to another child"},
+      {"tap", "userButton2"},
+      {"check", "custom lists, the list copied"},
+      {"tap", "alertButton2"},
+      {"tap", "Canvas/listView/content/row1/options/deleteButton"},
+      {"check", "custom lists, parental gate"},
+      {"answer the gate", ""},
+      {"check", "custom lists, delete warning"},
+      {"tap", "keepButton"},
+      {"tap", "emailButton"},
+      {"answer the gate", ""},
+      {"check", "custom lists, share alert"},
+      {"tap", "alertButton2"},
+      {"tap", "backButton"},
       {"tap", "providedListsButton"},
       {"check", "levels"},
       {"tap", "preschoolButton"},
@@ -180,6 +205,24 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
     if (step.verb == "give coins") {
       login::coinsCounter = std::stoi(step.argument);
       screen.prefs().setInt(login::selectedChild + "coins", login::coinsCounter);
+    }
+    if (step.verb == "make custom lists") {
+      CustomListStore lists(screen.prefs(), screen.log(), screen.dataFolder());
+      std::vector<std::string> words;
+      for (int i = 0; i < 12; ++i) words.push_back("word" + std::to_string(i));
+      lists.createList(login::selectedChild, "Week 1", words, CustomListStore::Origin::Typed);
+      lists.saveCorrectWords(login::selectedChild, "Week 1",
+                             std::vector<std::string>(words.begin(), words.begin() + 5));
+      lists.createList(login::selectedChild, "Animals of the farm and the forest", words,
+                       CustomListStore::Origin::Sample);
+      screen.load("customSpellingLists");
+    }
+    if (step.verb == "answer the gate") {
+      const auto& gate =
+          *dynamic_cast<parentalGate*>(screen.engine().scene()->behaviourOfType("parentalGate"));
+      for (char digit : std::to_string(gate.start1 * gate.start2))
+        screen.tap(std::string("key") + digit);
+      screen.tap("checkKey");
     }
     if (step.verb == "spell wrong to the end") {
       for (int word = 0; word < 30 && screen.shown("nextword"); ++word) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "core/parentalGate.hpp"
 #include "lists/CustomListStore.hpp"
 #include "lists/spellingLists.hpp"
 #include "platform/audio/WavFile.hpp"
+#include "platform/engine/Picture.hpp"
 #include "platform/engine/RectTransform.hpp"
 #include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Text.hpp"
@@ -307,6 +311,48 @@ TEST_F(CustomListsScreen, ACopyWhoseKeysAnotherChildHoldsIsRefusedWithAMessage) 
             "child on this device.");
   EXPECT_TRUE(store().listNames("Ann").empty());
   EXPECT_EQ(store().record("Anna", "cat"), (Strings{"cat", "word1", "word2"}));
+}
+
+TEST_F(CustomListsScreen, SharingSendsAPictureOfTheScreenAfterAGrownUpSaysYes) {
+  struct Case {
+    const char* button;
+    const char* question;
+  };
+  const Case cases[] = {
+      {"shareButton", "Would you like to share spelling results?"},
+      {"emailButton", "Would you like to send spelling results by e-mail?"},
+  };
+  makeList("Maya", "Week", wordsOf(2), 1);
+  screen.load("customSpellingLists");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    screen.device().shares.clear();
+    screen.tap(c.button);
+    EXPECT_FALSE(screen.shown("alert")) << "the gate comes first";
+    answerGate();
+    ASSERT_TRUE(screen.shown("alert"));
+    EXPECT_EQ(alertText(), c.question);
+    // No closes the alert and shares nothing.
+    screen.tap("alertButton2");
+    EXPECT_FALSE(screen.shown("alert"));
+    screen.tap(c.button);
+    answerGate();
+    screen.tap("alertButton1");
+    EXPECT_FALSE(screen.shown("alert"));
+    // The fixture draws nothing: it hands the capture the frame the window would have drawn.
+    screen.capture().frameDrawn(Picture(4, 4, std::vector<std::uint8_t>(64, 200)));
+    for (int i = 0; i < 400 && screen.device().shares.empty(); ++i) {
+      screen.frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(screen.device().shares.size(), 1u);
+    const auto& shared = screen.device().shares.front();
+    EXPECT_EQ(shared.subject, "Spelling progress for Maya");
+    EXPECT_EQ(shared.text, "Spelling progress for Maya");
+    EXPECT_EQ(shared.attachment, screen.dataFolder() / "Screenshot.png");
+    EXPECT_TRUE(screen.pictures().load(shared.attachment).has_value());
+  }
+  EXPECT_TRUE(screen.errors().empty());
 }
 
 TEST_F(CustomListsScreen, AddingAListAsksForAReviewFromTheFourthListOn) {
