@@ -4,7 +4,6 @@
 
 #include "core/login.hpp"
 #include "core/parentalGate.hpp"
-#include "core/petDisplay.hpp"
 #include "lists/CustomListStore.hpp"
 #include "lists/ListProgress.hpp"
 #include "lists/spellingLists.hpp"
@@ -92,9 +91,6 @@ std::string customSpellingLists::ui(const std::string& key) const {
 // --- Start and frame -----------------------------------------------------------------------------
 
 void customSpellingLists::start() {
-  login::defaultcharacterloaded = false;
-  object("pet").setActive(showPet(object("pets"), login::petsCounter, PetPose::Sitting) != nullptr);
-
   tempPath = services().dataFolder / "Screenshot.png";
   std::error_code ignored;
   std::filesystem::remove(tempPath, ignored);
@@ -115,9 +111,6 @@ void customSpellingLists::start() {
 }
 
 void customSpellingLists::update() {
-  if (!login::defaultcharacterloaded)
-    if (Behaviour* avatar = scene().behaviourOfType("avatarButton"))
-      if (const Handler* load = avatar->handler("getdefaultCharacter")) (*load)(std::monostate{});
   std::error_code ignored;
   if (takingScreenshot && std::filesystem::exists(tempPath, ignored)) {
     takingScreenshot = false;

@@ -13,6 +13,7 @@
 #include "platform/audio/WavFile.hpp"
 #include "platform/engine/Picture.hpp"
 #include "platform/engine/RectTransform.hpp"
+#include "platform/engine/Scene.hpp"
 #include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Text.hpp"
 #include "support/ScreenFixture.hpp"
@@ -148,9 +149,10 @@ TEST_F(CustomListsScreen, ASampleListCanBeDeletedButNotEditedOrCopied) {
   EXPECT_TRUE(screen.shown(row(2, "options/deleteButton")));
   EXPECT_FALSE(screen.shown(row(2, "options/copyButton")));
   EXPECT_FALSE(screen.shown(row(2, "options/editButton")));
-  // The list editor and the results are not built yet: their buttons wait for them.
-  EXPECT_FALSE(screen.shown(row(1, "options/editButton")));
-  EXPECT_FALSE(screen.shown(row(1, "options/resultsButton")));
+  // The list editor and the results have buttons once their screens are built.
+  const Scene& scene = *screen.engine().scene();
+  EXPECT_EQ(screen.shown(row(1, "options/editButton")), scene.canOpen("editScannedTest"));
+  EXPECT_EQ(screen.shown(row(1, "options/resultsButton")), scene.canOpen("results"));
   // The menu button folds the options away again.
   openOptions(1);
   EXPECT_FALSE(screen.shown(row(1, "options")));
