@@ -177,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, AvatarStageScreens,
     ::testing::Values(std::pair{"choice", "stand"}, std::pair{"testOrPractice", "sit"},
                       std::pair{"spellingTest", "sit"}, std::pair{"avatarStore", "sit"},
-                      std::pair{"tablesMenu", "sit"}, std::pair{"TablesTester", "sit"}));
+                      std::pair{"tablesMenu", "sit"}, std::pair{"TablesTester", "sit"},
+                      std::pair{"customSpellingLists", "sit"}));
 
 }  // namespace
 }  // namespace quillby
