@@ -13,8 +13,8 @@
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
 #include "platform/audio/WavFile.hpp"
-#include "platform/engine/AudioSource.hpp"
 #include "platform/desktop/SdlFonts.hpp"
+#include "platform/engine/AudioSource.hpp"
 #include "platform/engine/Slider.hpp"
 #include "platform/engine/TextLayout.hpp"
 #include "platform/net/CurlHttpClient.hpp"
@@ -485,6 +485,33 @@ class SpellingTestVoices : public SpellingTestScreen {
   Log httpLog;
   CurlHttpClient http{httpLog};
 };
+
+// A parent's recording comes before any voice; a sentence without one goes to the cloud voice.
+TEST_F(SpellingTestVoices, ACustomWordWithARecordingIsPlayedEvenWithACloudVoice) {
+  screen.prefs().setString("currentVoice", "en-GB-Wavenet-A");
+  screen.prefs().setString("currentLanguage", "en-GB");
+  restartOn("login");
+  CustomListStore lists(screen.prefs(), screen.log(), screen.dataFolder());
+  ASSERT_EQ(lists.createList("Maya", "Week", std::vector<std::string>{"cat"},
+                             CustomListStore::Origin::Typed),
+            CustomListStore::Result::Done);
+  saveWav(*lists.wordRecordingPath("Maya", "Week", "cat"),
+          AudioClip("rec", 1, 22100, std::vector<float>(2210, 0.25f)), screen.log());
+  login::definitionWords = {{"cat", "", "Cats purr."}};
+  enterAs("custom");
+  customSpellingLists::selectedList = "Week";
+  screen.load("spellingTest");
+  ASSERT_TRUE(waitFor([&] { return test().voiceLoaded; }));
+  screen.tap("startTest");
+  EXPECT_TRUE(
+      screen.log().capturedContains(LogLevel::Info, "Playing the recording WeekcatwordAudio.wav"));
+  EXPECT_TRUE(spellingTest::speakingWord);
+  EXPECT_TRUE(service.syntheses().empty());
+  screen.tap("playSentenceButton");
+  ASSERT_TRUE(waitFor([&] { return !service.syntheses().empty(); }));
+  EXPECT_EQ(service.syntheses()[0]["input"]["text"], "Cats purr.");
+  login::definitionWords.clear();
+}
 
 TEST_F(SpellingTestVoices, AFirstStartOnlineOpensThePanelForTheLocaleAndExitSavesTheVoice) {
   screen.prefs().setString("localeVal", "en_GB");
