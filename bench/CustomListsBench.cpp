@@ -52,6 +52,8 @@ void listsScreenToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     screen.engine().loadScene("customSpellingLists");
     screen.frames(1);
+    // A first frame is drawn whole, even where it looks as the last iteration's did.
+    window.redrawWhole();
     window.draw(*screen.engine().scene(), nullptr, screen.engine().frameCount());
   }
 }
