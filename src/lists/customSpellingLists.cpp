@@ -321,7 +321,7 @@ void customSpellingLists::closeAlertClicked() {
   object("alert").setActive(false);
 }
 
-// The Part's alert has no button; a panel nobody can close would hold the screen, so it has OK.
+// With no button a panel nobody can close would hold the screen, so this one has OK.
 void customSpellingLists::noMailConfiguredAlert() {
   showAlert(scripts("You don't have mail configured on this device"), "", nullptr, ui("OK"));
 }
