@@ -105,6 +105,8 @@ void customSpellingLists::start() {
   const CustomListStore lists = store();
   customListNames = lists.listNames(login::selectedChild);
   sampleListNames = lists.sampleListNames(login::selectedChild);
+  canEdit_ = scene().canOpen("editScannedTest");
+  canShowResults_ = scene().canOpen("results");
   object("instructions").setActive(!customListNames.empty());
   object("emptyText").setActive(customListNames.empty());
   buildRows();
@@ -132,9 +134,9 @@ void customSpellingLists::bindRow(GameObject& row, std::size_t index) {
   // get no button.
   const bool sample = contains(sampleListNames, list);
   GameObject& options = *row.findChild("options");
-  options.findChild("editButton")->setActive(!sample && scene().canOpen("editScannedTest"));
+  options.findChild("editButton")->setActive(!sample && canEdit_);
   options.findChild("copyButton")->setActive(!sample);
-  options.findChild("resultsButton")->setActive(scene().canOpen("results"));
+  options.findChild("resultsButton")->setActive(canShowResults_);
   lineUpShown(options, kOptionStep);
 
   const CustomListStore lists = store();

@@ -101,6 +101,9 @@ class customSpellingLists final : public Behaviour {
   std::string ui(const std::string& key) const;
 
   std::string listToDelete_;
+  // Whether the list editor and the results are built (asked once, not for every row).
+  bool canEdit_ = false;
+  bool canShowResults_ = false;
 };
 
 }  // namespace quillby
