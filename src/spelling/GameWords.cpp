@@ -68,4 +68,16 @@ std::vector<std::string> scrambledLetters(const std::vector<std::string>& letter
   return drawnOne;
 }
 
+int missingLetterIndex(std::size_t letterCount, Random& random) {
+  if (letterCount >= 3) return random.range(1, static_cast<int>(letterCount) - 1);
+  return letterCount == 2 ? 1 : 0;
+}
+
+std::string blankedWord(const std::vector<std::string>& letters, int index) {
+  std::vector<std::string> shown = letters;
+  if (index >= 0 && static_cast<std::size_t>(index) < shown.size())
+    shown[static_cast<std::size_t>(index)] = "_";
+  return joinLetters(shown);
+}
+
 }  // namespace quillby

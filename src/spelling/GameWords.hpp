@@ -23,4 +23,12 @@ MultipleChoices multipleChoices(const std::string& word, Random& random);
 // both ways may therefore show in its own order).
 std::vector<std::string> scrambledLetters(const std::vector<std::string>& letters, Random& random);
 
+// The letter fill in the blanks and pop the balloons hide: a position drawn from 1 to n - 2 in a
+// word of n >= 3 letters, so the first and last letters always show; 1 in a two-letter word, 0 in
+// a one-letter word (and in an empty one).
+int missingLetterIndex(std::size_t letterCount, Random& random);
+// The word with the letter at `index` shown as "_" ("c_t"); the word unchanged when there is no
+// letter at `index`.
+std::string blankedWord(const std::vector<std::string>& letters, int index);
+
 }  // namespace quillby

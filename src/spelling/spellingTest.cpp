@@ -96,6 +96,7 @@ spellingTest::spellingTest() {
   handle("nextVoice", &spellingTest::nextVoice);
   handle("VoiceSelectedDropdownOnChangedHandler",
          &spellingTest::VoiceSelectedDropdownOnChangedHandler);
+  registerGameHandlers();
   for (const VoiceLanguage& language : voiceLanguages())
     registerHandler(std::string(language.handler), [this, &language](const HandlerArgument&) {
       selectVoiceLanguage(language.handler);
@@ -222,7 +223,12 @@ void spellingTest::setUpGameStart() {
     currentList.assign(10, "");
     currentSentence.assign(10, "");
     const auto index = drawProvidedWord(true, game == 0 ? kMostGameLetters : 0);
-    if (index) takeProvidedEntry(*index, "wordImage");
+    if (index) {
+      takeProvidedEntry(*index, "wordImage");
+      return;
+    }
+    services().log->error("The level has no word for the game");
+    scene().loadScene("spellingLists");
     return;
   }
   const CustomListStore store(*services().prefs, *services().log, services().dataFolder);
@@ -232,6 +238,13 @@ void spellingTest::setUpGameStart() {
       *services().random);
   currentList = order.list;
   currentSentence = order.sentences;
+  if (currentList.size() < 2) {
+    // The games menu lets no list without words through; a list changed since has none to play.
+    services().log->error("The custom list \"" + customSpellingLists::selectedList +
+                          "\" has no words for the game");
+    scene().loadScene("customSpellingLists");
+    return;
+  }
   setCurrentWord(currentList.front());
   sentence = currentSentence.front();
 }
@@ -402,7 +415,10 @@ void spellingTest::NextWordClicked() {
   show("results", false);
   show("resultImage", false);
   component<Button>("playword").click();
-  if (typed) wordInput_->setTextWithoutNotify("");
+  if (typed)
+    wordInput_->setTextWithoutNotify("");
+  else
+    nextGameWord();
 }
 
 // --- Answers -------------------------------------------------------------------------------------
@@ -530,11 +546,15 @@ void spellingTest::postChallengeResult() {
 
 void spellingTest::coinsWon(int amount, const std::string& animation) {
   playEffect("woosh");
+  payCoins(amount);
+  show("goldStar", true);
+  playCharacter(animation);
+}
+
+void spellingTest::payCoins(int amount) {
   login::coinsCounter = addToCount(login::coinsCounter, amount);
   services().prefs->setInt(login::selectedChild + "coins", login::coinsCounter);
   setText("coins", std::to_string(login::coinsCounter));
-  show("goldStar", true);
-  playCharacter(animation);
 }
 
 void spellingTest::saveProvidedProgress() {

@@ -97,6 +97,20 @@ class spellingTest final : public Behaviour {
   // Posts the finished daily challenge: right answers and time (capped at 500 s, here too).
   void postChallengeResult();
 
+  // The games (spellingTestGames.cpp).
+  void startGameClicked();
+  void wordInputChanged(const std::string& text);
+  void setupMultipleChoice();
+  void checkAnswer(GameObject& choiceButton);
+  void finishWordScramble();
+  void playAnotherGame();
+  // A letter tile's word is done: the letter-tile panel reports it.
+  void wordScrambled();
+  // True while the current word is the run's last (the custom run's list keeps one empty slot).
+  bool lastWordOfRun() const;
+  int correctAnswerPosition = 0;
+  int lettertochange = 0;
+
   // Voices.
   void SynthesizeButtonOnClickHandler(const std::string& text);
   void GetVoicesButtonOnClickHandler();
@@ -130,7 +144,17 @@ class spellingTest final : public Behaviour {
   bool inGridGame() const;
   bool avatarHidden() const;
 
+  void registerGameHandlers();
   void setUpGameStart();
+  void nextGameWord();
+  void blankALetter();
+  void showLetterTiles();
+  void showWordOrPicture();
+  bool claimJudgement();
+  void endScoredGame(int bestTimeCoins);
+  void endGameClock();
+  bool keepBestTime();
+  bool providedGame() const;
   void drawProvidedTest();
   void drawCustomTest();
   void drawChallenge();
@@ -156,6 +180,7 @@ class spellingTest final : public Behaviour {
   void endChallenge();
   void finishRun(const std::string& score);
   void coinsWon(int amount, const std::string& animation);
+  void payCoins(int amount);
   void saveProvidedProgress();
   void saveCustomProgress();
 
@@ -191,6 +216,8 @@ class spellingTest final : public Behaviour {
   std::optional<VoiceKeys> keysBeforeAnswer_;
   bool voiceServiceAnswered_ = false;
   int submitListener_ = 0;
+  int changeListener_ = 0;
+  int judgedWord_ = -1;  // the word of the run last judged: one judgement per word
   InputField* wordInput_ = nullptr;
   std::vector<std::string> voiceOptions_;
   int voiceOption_ = -1;

@@ -76,5 +76,26 @@ TEST(WordScramble, ShowsTheLettersInAnotherOrderWhereThereIsOne) {
   EXPECT_EQ(scrambledLetters(lettersOf("at"), random), lettersOf("ta"));
 }
 
+TEST(BlankedLetter, NeverHidesTheFirstOrLastLetterOfALongerWord) {
+  struct Case {
+    const char* word;
+    std::set<std::string> shown;  // every blanked form the draw may give
+  };
+  const Case cases[] = {
+      {"cat", {"c_t"}}, {"to", {"t_"}},   {"a", {"_"}},
+      {"", {""}},       {"éte", {"é_e"}}, {"Anna", {"A_na", "An_a"}},
+  };
+  Random random(5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    const std::vector<std::string> letters = lettersOf(c.word);
+    std::set<std::string> seen;
+    for (int i = 0; i < 60; ++i)
+      seen.insert(blankedWord(letters, missingLetterIndex(letters.size(), random)));
+    EXPECT_EQ(seen, c.shown);
+  }
+  EXPECT_EQ(blankedWord(lettersOf("cat"), 7), "cat");
+}
+
 }  // namespace
 }  // namespace quillby

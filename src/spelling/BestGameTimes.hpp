@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillby {
+
+class PreferenceStore;
+class Log;
+
+// A finished game's time replaces the best one when there is none yet (0) or it is strictly
+// faster.
+constexpr bool beatsBestTime(int storedSeconds, int seconds) {
+  return storedSeconds == 0 || seconds < storedSeconds;
+}
+
+// The spelling games' best times, per child: one array of six (by game number) per provided
+// level, under child + "bestGameTimes" + level tag, and one int per custom list and game, under
+// child + "bestGameTimes" + list name + game number.
+class BestGameTimeStore final {
+ public:
+  BestGameTimeStore(PreferenceStore& prefs, Log& log) : prefs_(prefs), log_(log) {}
+
+  // Six entries at least: a missing key reads as six zeros, a shorter stored array is filled up
+  // with zeros so that every game has its entry.
+  std::vector<int> provided(std::string_view child, std::string_view levelTag) const;
+  void saveProvided(std::string_view child, std::string_view levelTag,
+                    std::span<const int> times) const;
+  int custom(std::string_view child, std::string_view list, int game) const;
+  void saveCustom(std::string_view child, std::string_view list, int game, int seconds) const;
+
+ private:
+  PreferenceStore& prefs_;
+  Log& log_;
+};
+
+// The words of a custom list record (element 0 the list name) a game can use, as the games menu
+// checks them: for word search and crossword the list name and the words of 3 to 12 letters (the
+// word grid's limits); for the other games the words of 3 letters or more, without the name.
+// Letters are counted as code points, blanks included.
+std::vector<std::string> usableGameWords(std::span<const std::string> record, int game);
+// Three entries are the least a game starts with (for the grid games the name and two words).
+constexpr std::size_t kLeastGameEntries = 3;
+
+}  // namespace quillby

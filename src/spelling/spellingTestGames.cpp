@@ -1,0 +1,342 @@
+// The spelling games' steps on the spelling test screen: the start button, fill in the blanks,
+// multiple choice, word scramble and the games' endings with coins and best times.
+#include "core/login.hpp"
+#include "lists/customSpellingLists.hpp"
+#include "lists/spellingLists.hpp"
+#include "platform/engine/Button.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/engine/InputField.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Random.hpp"
+#include "platform/engine/RectTransform.hpp"
+#include "platform/engine/Text.hpp"
+#include "platform/text/Letters.hpp"
+#include "spelling/AnswerRule.hpp"
+#include "spelling/BestGameTimes.hpp"
+#include "spelling/GameWords.hpp"
+#include "spelling/gameSelected.hpp"
+#include "spelling/populateWordScramble.hpp"
+#include "spelling/spellingTest.hpp"
+
+namespace quillby {
+namespace {
+
+constexpr int kChoiceCount = 4;
+constexpr int kFillInTheBlanksFullMarksCoins = 5;
+constexpr int kFillInTheBlanksBestTimeCoins = 5;
+constexpr int kMultipleChoiceBestTimeCoins = 10;
+constexpr int kTimedGameCoins = 5;  // word scramble and pop the balloons, each for full marks and
+                                    // for a best time
+
+const char* const kCorrectPicture = "art/spelling/correct.svg";
+const char* const kIncorrectPicture = "art/spelling/incorrect.svg";
+
+// The right-or-wrong mark stands beside the blanked word or the tiles' answer, not over them.
+constexpr Vec2 kMarkBesideBlank{290, -52};
+constexpr Vec2 kMarkBesideAnswer{320, 30};
+constexpr Vec2 kMarkSize{84, 84};
+
+std::string choiceName(int slot) {
+  return "choice" + std::to_string(slot);
+}
+
+// What each game asks the child to do, above the play buttons.
+const char* instructionsOf(int game) {
+  switch (game) {
+    case gameSelected::kFillInTheBlanks:
+      return "Type the missing letter";
+    case gameSelected::kMultipleChoice:
+      return "Pick the right spelling";
+    default:
+      return "Type the word you hear";
+  }
+}
+
+}  // namespace
+
+void spellingTest::registerGameHandlers() {
+  handle("startGameClicked", &spellingTest::startGameClicked);
+  handle("checkAnswer", &spellingTest::checkAnswer);
+  handle("playAnotherGame", &spellingTest::playAnotherGame);
+}
+
+bool spellingTest::providedGame() const {
+  return !spellingLists::currentCorrectProvidedWordsString.empty();
+}
+
+// A provided game asks every slot of the run; a custom run's list keeps one empty slot at its end.
+bool spellingTest::lastWordOfRun() const {
+  const int slots = static_cast<int>(currentList.size());
+  return providedGame() ? wordCount + 1 >= slots : wordCount + 2 >= slots;
+}
+
+// Each word of a game is judged once, whatever arrives for it afterwards (a second tap, a second
+// balloon, a letter typed during the pause after an answer).
+bool spellingTest::claimJudgement() {
+  if (!gameStarted || judgedWord_ == wordCount) return false;
+  judgedWord_ = wordCount;
+  return true;
+}
+
+// --- Start ---------------------------------------------------------------------------------------
+
+void spellingTest::startGameClicked() {
+  if (wordsearchStarted) return;
+  gameStarted = wordsearchStarted = true;
+  const int game = gameSelected::gameNumber;
+  component<Text>("instructions").localize({"UI", instructionsOf(game)});
+  show("startGame", false);
+  show("startTest", false);
+  showWordOrPicture();
+  RectTransform& mark = object("resultImage").rect();
+  switch (game) {
+    case gameSelected::kFillInTheBlanks:
+      mark = RectTransform::anchored({0.5f, 0.5f}, kMarkBesideBlank, kMarkSize);
+      show("wordInput", true);
+      wordInput_->readOnly = false;
+      blankALetter();
+      changeListener_ = wordInput_->onValueChanged.addListener(
+          [this](const std::string& text) { wordInputChanged(text); });
+      focusWordInput();
+      break;
+    case gameSelected::kMultipleChoice:
+      show("multipleChoice", true);
+      setupMultipleChoice();
+      break;
+    case gameSelected::kWordScramble:
+      mark = RectTransform::anchored({0.5f, 0.5f}, kMarkBesideAnswer, kMarkSize);
+      show("instructions", false);  // the tiles' own notice takes its place
+      show("wordInput", true);
+      wordInput_->readOnly = true;  // the tiles write the answer
+      wordInput_->setTextWithoutNotify("");
+      showLetterTiles();
+      break;
+    default:
+      break;
+  }
+  PlayWord();
+}
+
+// The word's picture on the preschool level, where there are no sentences; else the sentence.
+void spellingTest::showWordOrPicture() {
+  show("playword", true);
+  const bool preschool = preschoolLevel();
+  show("playSentenceButton", !preschool);
+  if (preschool) {
+    // A next word's picture is drawn for both picture holders; this screen's games show it here.
+    Image& shown = component<Image>("wordImage");
+    if (wordCount > 0) shown.sprite = component<Image>("wordSearchImage").sprite;
+    show("wordSearchImage", false);
+  }
+  show("wordImage", preschool);
+}
+
+void spellingTest::blankALetter() {
+  missingLetter = missingLetterIndex(charWord.size(), *services().random);
+  show("blankwordimage", true);
+  setText("blankwordtext", blankedWord(charWord, missingLetter));
+}
+
+void spellingTest::showLetterTiles() {
+  show("wordscrambleLetters", true);
+  show("wordscrambleText", true);
+  if (auto* tiles = object("wordscrambleLetters").get<populateWordScramble>())
+    tiles->populate();
+  else
+    scene().reportError("the letter-tile panel has no populateWordScramble");
+}
+
+// Called by the next-word step once the next word is taken.
+void spellingTest::nextGameWord() {
+  switch (gameSelected::gameNumber) {
+    case gameSelected::kFillInTheBlanks:
+      showWordOrPicture();
+      blankALetter();
+      show("wordInput", true);
+      wordInput_->setTextWithoutNotify("");
+      wordInput_->onValueChanged.removeListener(changeListener_);
+      changeListener_ = wordInput_->onValueChanged.addListener(
+          [this](const std::string& text) { wordInputChanged(text); });
+      focusWordInput();
+      break;
+    case gameSelected::kMultipleChoice:
+      showWordOrPicture();
+      show("multipleChoice", true);
+      setupMultipleChoice();
+      break;
+    case gameSelected::kWordScramble:
+      showWordOrPicture();
+      show("wordInput", true);
+      wordInput_->setTextWithoutNotify("");
+      showLetterTiles();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- Fill in the blanks --------------------------------------------------------------------------
+
+// The first change of the answer field fills the blank: one try per word.
+void spellingTest::wordInputChanged(const std::string& text) {
+  if (gameSelected::gameNumber != gameSelected::kFillInTheBlanks || !claimJudgement()) return;
+  wordInput_->onValueChanged.removeListener(changeListener_);
+  std::vector<std::string> filled = charWord;
+  if (static_cast<std::size_t>(missingLetter) < filled.size())
+    filled[static_cast<std::size_t>(missingLetter)] = text;
+  const std::string answer = joinLetters(filled);
+  wordInput_->setTextWithoutNotify(answer);
+  setText("blankwordtext", answer);
+  show("nextword", true);
+  show("resultImage", true);
+  show("wordInput", false);
+  if (answerIsRight(answer, word)) {
+    playCharacter("TK_idlehappy");
+    setText("correctSpelling", "");
+    component<Image>("resultImage").sprite = kCorrectPicture;
+    ++correctCounter;
+    correctWords.push_back(word);
+    playEffect("correctAudio");
+  } else {
+    judgeWrong(answer);
+  }
+  if (lastWordOfRun()) endScoredGame(kFillInTheBlanksBestTimeCoins);
+  wordInput_->setTextWithoutNotify("");
+}
+
+// --- Multiple choice -----------------------------------------------------------------------------
+
+void spellingTest::setupMultipleChoice() {
+  const MultipleChoices made = multipleChoices(word, *services().random);
+  correctAnswerPosition = made.rightSlot;
+  for (int slot = 0; slot < kChoiceCount; ++slot) {
+    GameObject& button = object(choiceName(slot));
+    button.setActive(true);
+    button.getInChildren<Text>()->setText(made.choices[static_cast<std::size_t>(slot)]);
+  }
+}
+
+void spellingTest::checkAnswer(GameObject& choiceButton) {
+  if (gameSelected::gameNumber != gameSelected::kMultipleChoice || !claimJudgement()) return;
+  show("multipleChoice", false);
+  const Text* label = choiceButton.getInChildren<Text>();
+  const std::string picked = label != nullptr ? label->text() : std::string();
+  show("resultImage", true);
+  if (picked == word) {
+    component<Image>("resultImage").sprite = kCorrectPicture;
+    playEffect("correctAudio");
+    playCharacter("TK_clap");
+    setPetBool("Lick", "Play");
+    ++correctCounter;
+    correctWords.push_back(word);
+  } else {
+    choiceButton.setActive(false);
+    judgeWrong(picked);
+  }
+  show("nextword", true);
+  if (lastWordOfRun()) endScoredGame(kMultipleChoiceBestTimeCoins);
+}
+
+// --- Word scramble -------------------------------------------------------------------------------
+
+void spellingTest::wordScrambled() {
+  if (gameSelected::gameNumber != gameSelected::kWordScramble || !claimJudgement()) return;
+  show("resultImage", true);
+  component<Image>("resultImage").sprite = kCorrectPicture;
+  playEffect("correctAudio");
+  ++correctCounter;
+  if (lastWordOfRun()) {
+    finishWordScramble();
+    return;
+  }
+  show("nextword", true);
+  show("wordscrambleText", false);
+}
+
+// --- Endings -------------------------------------------------------------------------------------
+
+void spellingTest::endGameClock() {
+  gameStarted = false;
+  wordInput_->onValueChanged.removeListener(changeListener_);
+  wordInput_->onSubmit.removeListener(submitListener_);
+  show("wordInput", false);
+  show("playword", false);
+  show("playSentenceButton", false);
+  show("wordImage", false);
+  show("nextword", false);
+  show("results", false);  // under the score panel
+  show("seeResults", true);
+  show("gamesMenuButton", true);
+  show("internetAccess", false);
+}
+
+// Fill in the blanks and multiple choice end on the score: fill in the blanks pays for full marks
+// and again for a best time, multiple choice for a best time only (with full marks).
+void spellingTest::endScoredGame(int bestTimeCoins) {
+  ++wordCount;
+  const RunTexts texts{{}, {}, scripts("Your score was "), scripts(" out of "), {}};
+  show("testresults", true);
+  setText("testResult", scoreText(texts, correctCounter, wordCount));
+  show("blankwordimage", false);
+  show("wordscrambleLetters", false);
+  show("multipleChoice", false);
+  endGameClock();
+  if (correctCounter != wordCount) return;
+  const bool fillInTheBlanks = gameSelected::gameNumber == gameSelected::kFillInTheBlanks;
+  if (fillInTheBlanks) payCoins(kFillInTheBlanksFullMarksCoins);
+  if (!keepBestTime()) return;
+  const bool provided = providedGame();
+  coinsWon(bestTimeCoins, fillInTheBlanks && provided ? "TK_clap" : "TK_idlehappy");
+  if (fillInTheBlanks) setPetBool("Lick", "Play");
+  setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
+  show("resultImage", false);
+}
+
+// Word scramble and pop the balloons end on the time: full marks pay, a best time pays again.
+void spellingTest::finishWordScramble() {
+  show("resultImage", false);
+  show("poptheballoons", false);
+  show("wordscrambleLetters", false);
+  show("wordscrambleText", false);
+  show("testresults", true);
+  setText("testResult", scripts("Your time was") + " " + std::to_string(currentTime));
+  endGameClock();
+  const bool allRight = providedGame() ? correctCounter == static_cast<int>(currentList.size())
+                                       : correctCounter + 1 == static_cast<int>(currentList.size());
+  if (!allRight) return;
+  const bool balloons = gameSelected::gameNumber == gameSelected::kPopTheBalloons;
+  coinsWon(kTimedGameCoins, balloons ? "" : (providedGame() ? "TK_idle3" : "TK_idlehappy"));
+  if (!balloons && providedGame()) setPetBool("Lick", "Play");
+  if (!keepBestTime()) return;
+  payCoins(kTimedGameCoins);
+  setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
+}
+
+// A first or faster time of this game on this list is kept and written at once.
+bool spellingTest::keepBestTime() {
+  const int game = gameSelected::gameNumber;
+  const BestGameTimeStore store(*services().prefs, *services().log);
+  if (!providedGame()) {
+    if (!beatsBestTime(gameSelected::bestGameTime, currentTime)) return false;
+    gameSelected::bestGameTime = currentTime;
+    store.saveCustom(login::selectedChild, customSpellingLists::selectedList, game, currentTime);
+    return true;
+  }
+  std::vector<int>& times = gameSelected::bestGameTimes;
+  if (times.size() < static_cast<std::size_t>(gameSelected::kGameCount))
+    times.resize(gameSelected::kGameCount, 0);
+  int& stored = times[static_cast<std::size_t>(game)];
+  if (!beatsBestTime(stored, currentTime)) return false;
+  stored = currentTime;
+  if (spellingLists::grade.empty())
+    services().log->error("A provided game ended without a level: its best time is not kept");
+  else
+    store.saveProvided(login::selectedChild, spellingLists::grade, times);
+  return true;
+}
+
+void spellingTest::playAnotherGame() {
+  scene().loadScene("spellingGames");
+}
+
+}  // namespace quillby

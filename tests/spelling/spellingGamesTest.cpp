@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/choice.hpp"
+#include "core/login.hpp"
+#include "lists/CustomListStore.hpp"
+#include "lists/customSpellingLists.hpp"
+#include "lists/spellingLists.hpp"
+#include "platform/engine/InputField.hpp"
+#include "platform/engine/Text.hpp"
+#include "platform/text/Letters.hpp"
+#include "spelling/BestGameTimes.hpp"
+#include "spelling/gameSelected.hpp"
+#include "spelling/populateWordScramble.hpp"
+#include "spelling/spellingTest.hpp"
+#include "support/ScreenFixture.hpp"
+
+namespace quillby {
+namespace {
+
+ParsedLevel levelOf(int words) {
+  ParsedLevel level;
+  for (int i = 0; i < words; ++i)
+    level.push_back({"word" + std::string(1, static_cast<char>('a' + i)), "A sentence."});
+  return level;
+}
+
+// The games menu and the games on the spelling test screen, entered as a child does: from the
+// list action screen with a provided level or a custom list as the current list.
+class SpellingGames : public ::testing::Test {
+ protected:
+  void SetUp() override { resetState(); }
+  void TearDown() override { resetState(); }
+  static void resetState() {
+    spellingTest::resetAppState();
+    gameSelected::resetAppState();
+    spellingLists::resetAppState();
+    customSpellingLists::resetAppState();
+    login::coinsCounter = 0;
+    login::playingAGame = false;
+  }
+  void enter(const std::string& kind) {
+    login::selectedChild = "Maya";
+    login::localeVal = "en_US";
+    login::languageSet = "English";
+    login::playingAGame = true;
+    choice::testSelected = kind;
+  }
+  void chooseLevel(const std::string& tag, ParsedLevel level = levelOf(14)) {
+    enter("provided");
+    spellingLists::grade = tag;
+    spellingLists::currentProvidedSpellingList = std::move(level);
+    spellingLists::currentCorrectProvidedWordsString = "correctProvidedWordsGrade1";
+  }
+  void chooseCustomList(const std::string& name, const std::vector<std::string>& words) {
+    enter("custom");
+    CustomListStore store(screen.prefs(), screen.log(), screen.dataFolder());
+    ASSERT_EQ(store.createList("Maya", name, words, CustomListStore::Origin::Typed),
+              CustomListStore::Result::Done);
+    customSpellingLists::selectedList = name;
+    customSpellingLists::currentCustomSpellingListWords = store.record("Maya", name);
+  }
+  // Through the games menu to the game's start button.
+  void openGame(const std::string& button) {
+    screen.load("spellingGames");
+    screen.tap(button);
+    ASSERT_EQ(screen.sceneName(), "spellingTest");
+    screen.tap("startGame");
+  }
+  spellingTest& test() {
+    return *static_cast<spellingTest*>(screen.engine().scene()->behaviourOfType("spellingTest"));
+  }
+  std::string missing() {
+    return test().charWord.at(static_cast<std::size_t>(test().missingLetter));
+  }
+  // Plays each word of the run, `seconds` after it is shown; `right` says how to answer it.
+  template <typename Answer>
+  int playAll(double seconds, Answer answer) {
+    int words = 0;
+    for (;;) {
+      ++words;
+      screen.seconds(seconds);
+      answer();
+      if (!screen.shown("nextword")) return words;
+      screen.tap("nextword");
+    }
+  }
+  void fillInRight() { screen.type(missing()); }
+  void pickRight() { screen.tap("choice" + std::to_string(test().correctAnswerPosition)); }
+  // Taps, for each letter of the word, a tile that carries it.
+  void scrambleRight() {
+    auto& tiles = *screen.object("wordscrambleLetters").get<populateWordScramble>();
+    for (const std::string& letter : lettersOf(spellingTest::word))
+      for (GameObject* tile : tiles.newObj)
+        if (tile->get<Text>()->text() == letter) {
+          screen.tap(tile->name());
+          break;
+        }
+  }
+  std::vector<int> storedProvided(const std::string& tag) {
+    return screen.arrayPrefs().getIntArray("MayabestGameTimes" + tag);
+  }
+
+  ScreenFixture screen;
+};
+
+// --- The menu ------------------------------------------------------------------------------------
+
+TEST_F(SpellingGames, TheMenuShowsTheLevelFoundByItsTagWithTheChildsBestTimes) {
+  struct Case {
+    std::string tag, title;
+    std::vector<int> stored;  // empty: no key
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {"grade2",
+       "Grade 2",
+       {12, 0, 30, 0, 0, 7},
+       {"Fill in the Blanks - Best time: 12", "Word Search - Best time: 0",
+        "Multiple Choice - Best time: 30", "Word Scramble - Best time: 0",
+        "Crossword - Best time: 0", "Pop the Balloons - Best time: 7"}},
+      {"preschool", "Preschool", {}, {"Fill in the Blanks - Best time: 0"}},
+      {"grade6",
+       "Grade 6",
+       {9},
+       {"Fill in the Blanks - Best time: 9", "Word Search - Best time: 0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    if (!c.stored.empty()) screen.arrayPrefs().setIntArray("MayabestGameTimes" + c.tag, c.stored);
+    chooseLevel(c.tag);
+    screen.load("spellingGames");
+    EXPECT_EQ(screen.text("currentListTitle"), c.title);
+    const char* const labels[] = {"fillInTheBlankLabel", "wordSearchLabel", "multipleChoiceLabel",
+                                  "wordScrambleLabel",   "crosswordLabel",  "poptheballoonsLabel"};
+    for (std::size_t k = 0; k < c.labels.size(); ++k)
+      EXPECT_EQ(screen.text(labels[k]), c.labels[k]);
+    EXPECT_EQ(gameSelected::bestGameTimes.size(), 6u);
+    EXPECT_EQ(gameSelected::preschoolSelected, c.tag == "preschool");
+    EXPECT_EQ(screen.text("currentUser"), "Maya");
+    EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
+  }
+  EXPECT_EQ(screen.analytics().events().back().parameters.at("content"), "grade6");
+}
+
+TEST_F(SpellingGames, ACustomListNeedsThreeUsableWordsForAGame) {
+  chooseCustomList("Spiders", {"ox", "cat", "dog", "a"});
+  screen.prefs().setInt("MayabestGameTimesSpiders2", 41);
+  screen.prefs().setInt("TombestGameTimesSpiders3", 99);  // another child's list of that name
+  screen.load("spellingGames");
+  EXPECT_EQ(screen.text("currentListTitle"), "Spiders");
+  EXPECT_EQ(screen.text("multipleChoiceLabel"), "Multiple Choice - Best time: 41");
+  EXPECT_EQ(screen.text("wordScrambleLabel"), "Word Scramble - Best time: 0");
+  for (const char* button : {"fillInTheBlankButton", "multipleChoiceButton", "wordScrambleButton",
+                             "fillInTheBlankButton"}) {
+    screen.tap(button);
+    EXPECT_EQ(screen.sceneName(), "spellingGames");
+  }
+  EXPECT_EQ(screen.text("fillInTheBlankLabel"), "Not enough words");
+  EXPECT_EQ(screen.text("multipleChoiceLabel"), "Not enough words");
+  EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
+
+  resetState();
+  chooseCustomList("Birds", {"ox", "owl", "hen", "Tui"});
+  screen.prefs().setInt("MayabestGameTimesBirds2", 41);
+  screen.load("spellingGames");
+  screen.tap("multipleChoiceButton");
+  EXPECT_EQ(screen.sceneName(), "spellingTest");
+  EXPECT_EQ(gameSelected::gameNumber, 2);
+  EXPECT_EQ(gameSelected::bestGameTime, 41);
+  EXPECT_EQ(spellingTest::currentList.size(), 5u) << "the whole list plays, its last slot empty";
+}
+
+TEST_F(SpellingGames, UsableWordsByGame) {
+  const std::vector<std::string> record = {"List",          "ox",          "cat", "a b",
+                                           "thirteenchars", "twelve chars"};
+  EXPECT_EQ(usableGameWords(record, gameSelected::kFillInTheBlanks),
+            (std::vector<std::string>{"cat", "a b", "thirteenchars", "twelve chars"}));
+  EXPECT_EQ(usableGameWords(record, gameSelected::kWordSearch),
+            (std::vector<std::string>{"List", "cat", "a b", "twelve chars"}));
+  EXPECT_EQ(usableGameWords(std::vector<std::string>{"List", "été"}, gameSelected::kCrossword),
+            (std::vector<std::string>{"List", "été"}));
+}
+
+TEST_F(SpellingGames, TheMenuLeadsBackAndTheGridGamesWaitForTheirOwnScreens) {
+  chooseLevel("grade1");
+  screen.load("spellingGames");
+  screen.tap("wordSearchButton");
+  EXPECT_EQ(screen.sceneName(), "spellingGames");
+  EXPECT_TRUE(screen.log().capturedContains(LogLevel::Info, "not playable yet"));
+  screen.tap("backButton");
+  EXPECT_EQ(screen.sceneName(), "spellingLists");
+  EXPECT_FALSE(login::playingAGame);
+}
+
+// --- Fill in the blanks --------------------------------------------------------------------------
+
+TEST_F(SpellingGames, FillInTheBlanksPaysForFullMarksAndAgainForAFasterTime) {
+  chooseLevel("grade1");
+  openGame("fillInTheBlankButton");
+  EXPECT_TRUE(screen.shown("blankwordimage"));
+  EXPECT_TRUE(screen.shown("wordInput"));
+  EXPECT_EQ(screen.text("blankwordtext"),
+            std::string(spellingTest::word)
+                .replace(static_cast<std::size_t>(test().missingLetter), 1, "_"));
+  EXPECT_EQ(playAll(2, [&] { fillInRight(); }), 10);
+  EXPECT_EQ(screen.text("testResult"), "New best time: 20");
+  EXPECT_EQ(login::coinsCounter, 10);
+  EXPECT_EQ(screen.prefs().getInt("Mayacoins"), 10);
+  EXPECT_EQ(storedProvided("grade1"), (std::vector<int>{20, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(spellingTest::correctWords.size(), 10u);
+  EXPECT_TRUE(screen.shown("seeResults"));
+  EXPECT_TRUE(screen.shown("gamesMenuButton"));
+
+  // Slower: full marks only.
+  screen.tap("gamesMenuButton");
+  EXPECT_EQ(screen.text("fillInTheBlankLabel"), "Fill in the Blanks - Best time: 20");
+  screen.tap("fillInTheBlankButton");
+  screen.tap("startGame");
+  playAll(3, [&] { fillInRight(); });
+  EXPECT_EQ(screen.text("testResult"), "Your score was \n10 out of 10");
+  EXPECT_EQ(login::coinsCounter, 15);
+  EXPECT_EQ(storedProvided("grade1")[0], 20);
+  EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
+}
+
+TEST_F(SpellingGames, FillInTheBlanksJudgesTheFirstLetterOnceAndIgnoresCase) {
+  chooseCustomList("Names", {"Anna", "Otto", "Abba"});
+  openGame("fillInTheBlankButton");
+  // The other case counts as right; the field shows the word as filled.
+  std::string upper = missing();
+  upper[0] = static_cast<char>(std::toupper(upper[0]));
+  screen.type(upper);
+  EXPECT_EQ(test().correctCounter, 1);
+  EXPECT_FALSE(screen.shown("wordInput"));
+  screen.object("wordInput").get<InputField>()->setText("x");  // a change after the judgement
+  EXPECT_EQ(test().correctCounter, 1);
+  screen.tap("nextword");
+  // A pasted text goes into the blank unchanged, and is wrong.
+  screen.type("zz");
+  EXPECT_EQ(test().correctCounter, 1);
+  EXPECT_TRUE(screen.shown("results"));
+  EXPECT_NE(screen.text("correctSpelling").find("zz"), std::string::npos);
+  screen.tap("nextword");
+  screen.type(missing());
+  EXPECT_FALSE(screen.shown("nextword")) << "a custom run ends after its last word";
+  EXPECT_EQ(screen.text("testResult"), "Your score was \n2 out of 3");
+  EXPECT_EQ(login::coinsCounter, 0);
+  EXPECT_EQ(screen.prefs().getInt("MayabestGameTimesNames0", -1), -1);
+  EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
+}
+
+// --- Multiple choice -----------------------------------------------------------------------------
+
+TEST_F(SpellingGames, MultipleChoicePaysOnlyForAFirstOrFasterAllRightRun) {
+  chooseCustomList("Animals", {"cat", "dog", "emu", "yak"});
+  openGame("multipleChoiceButton");
+  EXPECT_TRUE(screen.shown("multipleChoice"));
+  std::set<std::string> shown;
+  for (int slot = 0; slot < 4; ++slot) shown.insert(screen.text("choice" + std::to_string(slot)));
+  EXPECT_TRUE(shown.contains(spellingTest::word));
+  EXPECT_EQ(playAll(1.5, [&] { pickRight(); }), 4);
+  EXPECT_EQ(screen.text("testResult"), "New best time: 6");
+  EXPECT_EQ(login::coinsCounter, 10);
+  EXPECT_EQ(screen.prefs().getInt("MayabestGameTimesAnimals2"), 6);
+  EXPECT_EQ(gameSelected::bestGameTime, 6);
+
+  // A wrong pick: that choice goes, the right spelling shows, and the run pays nothing.
+  screen.tap("gamesMenuButton");
+  screen.tap("multipleChoiceButton");
+  screen.tap("startGame");
+  const int wrongSlot = (test().correctAnswerPosition + 1) % 4;
+  const std::string wrong = screen.text("choice" + std::to_string(wrongSlot));
+  GameObject& wrongButton = screen.object("choice" + std::to_string(wrongSlot));
+  screen.tap(wrongButton.name());
+  test().checkAnswer(wrongButton);  // a second pick of the same word is not judged
+  EXPECT_EQ(screen.text("correctSpelling"),
+            "You wrote " + wrong + "\nCorrect spelling is \n" + spellingTest::word);
+  screen.tap("nextword");
+  EXPECT_TRUE(screen.shown("choice" + std::to_string(wrongSlot))) << "every choice shows again";
+  playAll(0.5, [&] { pickRight(); });
+  EXPECT_EQ(screen.text("testResult"), "Your score was \n3 out of 4");
+  EXPECT_EQ(login::coinsCounter, 10);
+  EXPECT_EQ(screen.prefs().getInt("MayabestGameTimesAnimals2"), 6);
+  EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
+}
+
+// --- Word scramble -------------------------------------------------------------------------------
+
+TEST_F(SpellingGames, WordScrambleWritesTheTappedLettersAndEndsOnTheTime) {
+  chooseCustomList("Balls", {"ball", "Bob", "ox", "egg"});
+  openGame("wordScrambleButton");
+  auto& tiles = *screen.object("wordscrambleLetters").get<populateWordScramble>();
+  EXPECT_EQ(tiles.newObj.size(), lettersOf(spellingTest::word).size());
+  // A tile that is not the next letter sounds wrong and writes nothing.
+  const std::string first = lettersOf(spellingTest::word)[0];
+  for (GameObject* tile : tiles.newObj)
+    if (tile->get<Text>()->text() != first) {
+      screen.tap(tile->name());
+      break;
+    }
+  EXPECT_EQ(screen.field("wordInput"), "");
+  EXPECT_EQ(tiles.letterCount, 0);
+  scrambleRight();
+  EXPECT_EQ(screen.field("wordInput"), spellingTest::word);
+  EXPECT_EQ(test().correctCounter, 1);
+  screen.tap("nextword");
+  playAll(2, [&] { scrambleRight(); });
+  EXPECT_EQ(test().correctCounter, 4);
+  EXPECT_EQ(screen.text("testResult"), "New best time: " + std::to_string(test().currentTime));
+  EXPECT_EQ(login::coinsCounter, 10);
+  EXPECT_EQ(screen.prefs().getInt("MayabestGameTimesBalls3"), test().currentTime);
+  EXPECT_FALSE(screen.shown("wordscrambleLetters"));
+  EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
+}
+
+TEST_F(SpellingGames, WordScrambleOnALevelPaysFiveForEveryRunAndFiveMoreForABestTime) {
+  gameSelected::bestGameTimes = {0, 0, 0, 3, 0, 0};
+  screen.arrayPrefs().setIntArray("MayabestGameTimesgrade3", gameSelected::bestGameTimes);
+  chooseLevel("grade3");
+  openGame("wordScrambleButton");
+  playAll(1, [&] { scrambleRight(); });
+  EXPECT_EQ(screen.text("testResult"), "Your time was " + std::to_string(test().currentTime));
+  EXPECT_GE(test().currentTime, 10);
+  EXPECT_EQ(login::coinsCounter, 5);
+  EXPECT_EQ(storedProvided("grade3")[3], 3);
+  EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
+}
+
+}  // namespace
+}  // namespace quillby
