@@ -265,7 +265,8 @@ void spellingTest::endGameClock() {
   show("wordImage", false);
   show("nextword", false);
   show("results", false);  // under the score panel
-  show("seeResults", true);
+  // Until the results screen is built a game ends on the way back to the games menu.
+  show("seeResults", scene().canOpen("results"));
   show("gamesMenuButton", true);
   show("internetAccess", false);
 }

@@ -210,7 +210,7 @@ TEST_F(SpellingGames, FillInTheBlanksPaysForFullMarksAndAgainForAFasterTime) {
   EXPECT_EQ(screen.prefs().getInt("Mayacoins"), 10);
   EXPECT_EQ(storedProvided("grade1"), (std::vector<int>{20, 0, 0, 0, 0, 0}));
   EXPECT_EQ(spellingTest::correctWords.size(), 10u);
-  EXPECT_TRUE(screen.shown("seeResults"));
+  EXPECT_EQ(screen.shown("seeResults"), screen.engine().scene()->canOpen("results"));
   EXPECT_TRUE(screen.shown("gamesMenuButton"));
 
   // Slower: full marks only.
