@@ -1,5 +1,6 @@
 #include "core/CoreBehaviours.hpp"
 
+#include "core/collision_test.hpp"
 #include "core/kitDemo.hpp"
 #include "core/login.hpp"
 #include "platform/engine/BehaviourRegistry.hpp"
@@ -24,6 +25,7 @@ void registerAppBehaviours(BehaviourRegistry& registry) {
   registerSpellingBehaviours(registry);
   registerMathsBehaviours(registry);
   registry.add<kitDemo>("kitDemo");
+  registry.add<collision_test>("collision_test");
 }
 
 void addAppSceneAliases(Engine& engine) {

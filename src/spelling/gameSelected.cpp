@@ -36,7 +36,7 @@ constexpr std::array<GameButton, gameSelected::kGameCount> kGameButtons{{
 // The games whose play is built; the others keep their button but only note the tap.
 bool gameBuilt(int game) {
   return game == gameSelected::kFillInTheBlanks || game == gameSelected::kMultipleChoice ||
-         game == gameSelected::kWordScramble;
+         game == gameSelected::kWordScramble || game == gameSelected::kPopTheBalloons;
 }
 
 }  // namespace

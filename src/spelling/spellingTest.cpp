@@ -582,6 +582,7 @@ void spellingTest::update() {
     voiceLoaded = false;
   }
   updateClock();
+  updateBalloons();
 }
 
 void spellingTest::updateVoiceButtons() {

@@ -62,6 +62,9 @@ class spellingTest final : public Behaviour {
   int wordsLeft = 0;
   std::array<std::string, 26> alphabet;
   std::array<Colour, 8> ballooncolors{};
+  double balloonTimer = 0;
+  int ballooncounter = 0;
+  std::vector<GameObject*> balloonClones;
   std::vector<std::string> currentTempSentence;
   std::string apiKey;
   std::string stringRefTime;
@@ -104,6 +107,8 @@ class spellingTest final : public Behaviour {
   void checkAnswer(GameObject& choiceButton);
   void finishWordScramble();
   void playAnotherGame();
+  void popTheBalloon(GameObject& balloon);
+  void checkBalloonLetter(GameObject& balloon);
   // A letter tile's word is done: the letter-tile panel reports it.
   void wordScrambled();
   // True while the current word is the run's last (the custom run's list keeps one empty slot).
@@ -149,12 +154,16 @@ class spellingTest final : public Behaviour {
   void nextGameWord();
   void blankALetter();
   void showLetterTiles();
+  void showBlankedAnswer();
   void showWordOrPicture();
   bool claimJudgement();
   void endScoredGame(int bestTimeCoins);
   void endGameClock();
   bool keepBestTime();
   bool providedGame() const;
+  void updateBalloons();
+  void spawnBalloon();
+  void removeBalloons();
   void drawProvidedTest();
   void drawCustomTest();
   void drawChallenge();
@@ -217,7 +226,8 @@ class spellingTest final : public Behaviour {
   bool voiceServiceAnswered_ = false;
   int submitListener_ = 0;
   int changeListener_ = 0;
-  int judgedWord_ = -1;  // the word of the run last judged: one judgement per word
+  int judgedWord_ = -1;
+  GameObject* nextWord_ = nullptr;  // the word of the run last judged: one judgement per word
   InputField* wordInput_ = nullptr;
   std::vector<std::string> voiceOptions_;
   int voiceOption_ = -1;

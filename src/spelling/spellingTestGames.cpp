@@ -1,5 +1,8 @@
 // The spelling games' steps on the spelling test screen: the start button, fill in the blanks,
-// multiple choice, word scramble and the games' endings with coins and best times.
+// multiple choice, word scramble, pop the balloons and the games' endings with coins and best
+// times.
+#include <algorithm>
+
 #include "core/login.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
@@ -10,6 +13,7 @@
 #include "platform/engine/Random.hpp"
 #include "platform/engine/RectTransform.hpp"
 #include "platform/engine/Text.hpp"
+#include "platform/physics/RigidBody.hpp"
 #include "platform/text/Letters.hpp"
 #include "spelling/AnswerRule.hpp"
 #include "spelling/BestGameTimes.hpp"
@@ -36,6 +40,16 @@ constexpr Vec2 kMarkBesideBlank{290, -52};
 constexpr Vec2 kMarkBesideAnswer{320, 30};
 constexpr Vec2 kMarkSize{84, 84};
 
+// The balloon spawner: a balloon every 0.6 s, at least 200 units from either side, rising with a
+// drawn pull; about 7 in 26 carry the missing letter, the others a letter from "h" to "z".
+constexpr double kBalloonInterval = 0.6;
+constexpr float kBalloonMargin = 200;
+constexpr int kMissingLetterDraws = 7;
+// The drawn pull (-9 to -4) is scaled to the canvas's units, so a balloon takes two to three
+// seconds to rise through the sky: time enough for a child to pop it.
+constexpr float kBalloonPullScale = 0.03f;
+constexpr Vec2 kBalloonSize{96, 120};
+
 std::string choiceName(int slot) {
   return "choice" + std::to_string(slot);
 }
@@ -58,6 +72,8 @@ void spellingTest::registerGameHandlers() {
   handle("startGameClicked", &spellingTest::startGameClicked);
   handle("checkAnswer", &spellingTest::checkAnswer);
   handle("playAnotherGame", &spellingTest::playAnotherGame);
+  handle("popTheBalloon", &spellingTest::popTheBalloon);
+  handle("checkBalloonLetter", &spellingTest::checkBalloonLetter);
 }
 
 bool spellingTest::providedGame() const {
@@ -102,6 +118,13 @@ void spellingTest::startGameClicked() {
     case gameSelected::kMultipleChoice:
       show("multipleChoice", true);
       setupMultipleChoice();
+      break;
+    case gameSelected::kPopTheBalloons:
+      show("instructions", false);  // the balloons' notice takes its place
+      show("poptheballoons", true);
+      setText("poptheballoonstext", scripts("Pop all the incorrect letters"));
+      show("changeVoiceButton", false);
+      showBlankedAnswer();
       break;
     case gameSelected::kWordScramble:
       mark = RectTransform::anchored({0.5f, 0.5f}, kMarkBesideAnswer, kMarkSize);
@@ -170,9 +193,22 @@ void spellingTest::nextGameWord() {
       wordInput_->setTextWithoutNotify("");
       showLetterTiles();
       break;
+    case gameSelected::kPopTheBalloons:
+      showWordOrPicture();
+      showBlankedAnswer();
+      break;
     default:
       break;
   }
+}
+
+// Pop the balloons shows the blanked word in the answer field, which only the balloons fill.
+void spellingTest::showBlankedAnswer() {
+  missingLetter = missingLetterIndex(charWord.size(), *services().random);
+  show("wordInput", true);
+  wordInput_->readOnly = true;
+  wordInput_->setTextWithoutNotify(blankedWord(charWord, missingLetter));
+  wordInput_->setCaretPosition(static_cast<std::size_t>(missingLetter));
 }
 
 // --- Fill in the blanks --------------------------------------------------------------------------
@@ -251,6 +287,94 @@ void spellingTest::wordScrambled() {
   }
   show("nextword", true);
   show("wordscrambleText", false);
+}
+
+// --- Pop the balloons ----------------------------------------------------------------------------
+
+void spellingTest::updateBalloons() {
+  if (gameSelected::gameNumber != gameSelected::kPopTheBalloons || !gameStarted) return;
+  if (nextWord_ == nullptr) nextWord_ = &object("nextword");
+  if (nextWord_->activeSelf()) return;
+  balloonTimer -= scene().deltaTime();
+  if (balloonTimer > 0) return;
+  spawnBalloon();
+  balloonTimer = kBalloonInterval;
+  ++ballooncounter;
+}
+
+void spellingTest::spawnBalloon() {
+  Random& random = *services().random;
+  GameObject& sky = object("poptheballoons");
+  GameObject& balloon = scene().instantiate(object("balloon"), sky);
+  const Rect area = scene().rectOf(sky);
+  const float x =
+      random.range(kBalloonMargin, std::max(kBalloonMargin, area.width - kBalloonMargin));
+  // It starts just below the sky, at the bottom of the screen.
+  balloon.rect() = RectTransform::anchored({0, 1}, {x, kBalloonSize.y / 2}, kBalloonSize);
+  const int colour = random.range(0, static_cast<int>(ballooncolors.size()));
+  balloon.get<Image>()->colour = ballooncolors[static_cast<std::size_t>(colour)];
+  const bool lightBalloon = colour == 2 || colour == 4 || colour == 7;
+  Text& letter = *balloon.get<Text>();
+  letter.colour = lightBalloon ? Colour{0, 0, 0, 1} : Colour{1, 1, 1, 1};
+  const int draw = random.range(0, static_cast<int>(alphabet.size()));
+  const auto missing = static_cast<std::size_t>(missingLetter);
+  letter.setText(draw < kMissingLetterDraws && missing < charWord.size()
+                     ? charWord[missing]
+                     : alphabet[static_cast<std::size_t>(draw)]);
+  if (auto* body = balloon.get<RigidBody>())
+    body->gravityScale = static_cast<float>(random.range(-9, -3)) * kBalloonPullScale;
+  balloon.setActive(true);
+  balloonClones.push_back(&balloon);
+}
+
+// A popped balloon stops rising and is gone at the end of the frame.
+void spellingTest::popTheBalloon(GameObject& balloon) {
+  if (!balloon.activeSelf()) return;
+  playEffect("pop");
+  balloon.setActive(false);
+  balloon.destroy();
+  std::erase(balloonClones, &balloon);
+}
+
+void spellingTest::removeBalloons() {
+  for (GameObject* balloon : balloonClones) {
+    balloon->setActive(false);
+    balloon->destroy();
+  }
+  balloonClones.clear();
+  ballooncounter = 0;
+}
+
+// The first balloon to reach the target decides the word; all the others go with it.
+void spellingTest::checkBalloonLetter(GameObject& balloon) {
+  if (gameSelected::gameNumber != gameSelected::kPopTheBalloons ||
+      std::find(balloonClones.begin(), balloonClones.end(), &balloon) == balloonClones.end() ||
+      !claimJudgement())
+    return;
+  const Text* letter = balloon.get<Text>();
+  const auto missing = static_cast<std::size_t>(missingLetter);
+  const bool right =
+      letter != nullptr && missing < charWord.size() && letter->text() == charWord[missing];
+  show("resultImage", true);
+  if (right) {
+    component<Image>("resultImage").sprite = kCorrectPicture;
+    playEffect("correctAudio");
+    wordInput_->setTextWithoutNotify(word);
+    ++correctCounter;
+    correctWords.push_back(word);
+  } else {
+    show("wordInput", false);
+    component<Image>("resultImage").sprite = kIncorrectPicture;
+    setText("correctSpelling", scripts("Correct Spelling is ") + "\n" + word);
+    show("results", true);
+    playEffect("incorrectAudio");
+  }
+  removeBalloons();
+  if (lastWordOfRun()) {
+    finishWordScramble();
+    return;
+  }
+  show("nextword", true);
 }
 
 // --- Endings -------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "lists/CustomListStore.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
+#include "platform/engine/Behaviour.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/text/Letters.hpp"
@@ -326,6 +327,120 @@ TEST_F(SpellingGames, WordScrambleOnALevelPaysFiveForEveryRunAndFiveMoreForABest
   EXPECT_EQ(login::coinsCounter, 5);
   EXPECT_EQ(storedProvided("grade3")[3], 3);
   EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
+}
+
+// --- Pop the balloons ----------------------------------------------------------------------------
+
+class PopTheBalloons : public SpellingGames {
+ protected:
+  std::string letterOf(const GameObject* balloon) { return balloon->get<Text>()->text(); }
+  // Frames pass, with every balloon of a wrong letter popped as it appears (when `popWrong`),
+  // until the word is judged.
+  void untilJudged(bool popWrong) {
+    const auto judged = [&] { return screen.shown("nextword") || screen.shown("testresults"); };
+    for (int frame = 0; frame < 60 * 30 && !judged(); ++frame) {
+      if (popWrong)
+        for (GameObject* balloon : std::vector<GameObject*>(test().balloonClones))
+          if (letterOf(balloon) != missing()) test().popTheBalloon(*balloon);
+      screen.frames(1);
+    }
+    ASSERT_TRUE(judged()) << "no balloon reached the target";
+  }
+};
+
+TEST_F(PopTheBalloons, PoppingTheWrongLettersLetsTheMissingOneWinEveryWord) {
+  chooseLevel("grade1");
+  openGame("poptheballoonsButton");
+  EXPECT_TRUE(screen.shown("poptheballoons"));
+  EXPECT_EQ(screen.text("poptheballoonstext"), "Pop all the wrong letters!");
+  EXPECT_FALSE(screen.shown("avatarButton"));
+  EXPECT_EQ(screen.field("wordInput"), screen.object("wordInput").get<InputField>()->text());
+  EXPECT_NE(screen.field("wordInput").find('_'), std::string::npos);
+  for (int word = 0; word < 10; ++word) {
+    untilJudged(true);
+    EXPECT_EQ(test().correctCounter, word + 1);
+    EXPECT_TRUE(test().balloonClones.empty());
+    if (word < 9) screen.tap("nextword");
+  }
+  EXPECT_EQ(screen.text("testResult"), "New best time: " + std::to_string(test().currentTime));
+  EXPECT_EQ(login::coinsCounter, 10);
+  EXPECT_EQ(storedProvided("grade1")[5], test().currentTime);
+  EXPECT_EQ(spellingTest::correctWords.size(), 10u);
+  EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
+}
+
+TEST_F(PopTheBalloons, TheFirstBalloonDecidesAndTheSkyIsEmptyUntilTheNextWord) {
+  chooseCustomList("Pets", {"cat", "dog", "hen"});
+  openGame("poptheballoonsButton");
+  // Nothing popped: the first balloon up decides, right or wrong.
+  untilJudged(false);
+  const bool right = test().correctCounter == 1;
+  EXPECT_EQ(screen.shown("results"), !right);
+  if (!right)
+    EXPECT_EQ(screen.text("correctSpelling"), "Correct spelling is \n" + spellingTest::word);
+  screen.frames(1);
+  EXPECT_EQ(screen.object("poptheballoons").findAllWithTag("clone").size(), 1u)
+      << "only the template is left";
+  screen.seconds(2);
+  EXPECT_TRUE(test().balloonClones.empty()) << "no balloon rises while the next word waits";
+
+  // Two balloons at once, and one arriving after the answer, count once.
+  screen.tap("nextword");
+  screen.seconds(1.3);
+  ASSERT_GE(test().balloonClones.size(), 2u);
+  GameObject* first = test().balloonClones[0];
+  GameObject* second = test().balloonClones[1];
+  const int counted = test().correctCounter;
+  test().checkBalloonLetter(*first);
+  test().checkBalloonLetter(*second);
+  test().checkBalloonLetter(*first);
+  EXPECT_EQ(test().correctCounter - counted, letterOf(first) == missing() ? 1 : 0);
+  screen.tap("nextword");
+  untilJudged(true);
+  EXPECT_EQ(screen.text("testResult").rfind("Your time was ", 0), 0u);
+  EXPECT_EQ(login::coinsCounter, test().correctCounter == 3 ? 10 : 0);
+  EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
+}
+
+TEST_F(PopTheBalloons, SpawnedLettersAreTheMissingOneAboutSevenTimesInTwentySix) {
+  chooseLevel("grade1", {{"ab"}, {"ab"}});
+  openGame("poptheballoonsButton");
+  int balloons = 0, missingOnes = 0;
+  for (int frame = 0; frame < 60 * 120; ++frame) {
+    for (GameObject* balloon : std::vector<GameObject*>(test().balloonClones)) {
+      ++balloons;
+      const std::string letter = letterOf(balloon);
+      if (letter == "b") ++missingOnes;
+      EXPECT_TRUE(letter == "b" || (letter >= "h" && letter <= "z")) << letter;
+      test().popTheBalloon(*balloon);
+    }
+    screen.frames(1);
+  }
+  EXPECT_GT(balloons, 150);
+  EXPECT_NEAR(static_cast<double>(missingOnes) / balloons, 7.0 / 26, 0.07);
+}
+
+// The target hands each balloon to the judge of the screen it is on: on any screen but the
+// spelling test, the maths screen's.
+class mathsJudgeSpy final : public Behaviour {
+ public:
+  mathsJudgeSpy() {
+    registerHandler("checkBalloonLetter", [](const HandlerArgument& balloon) {
+      judged.push_back(std::get<GameObject*>(balloon)->name());
+    });
+  }
+  static inline std::vector<std::string> judged;
+};
+
+TEST(BalloonTarget, OnAnotherScreenTheMathsJudgeTakesTheBalloon) {
+  ScreenFixture screen;
+  screen.registry().add<mathsJudgeSpy>("tablesTester");
+  screen.addLayoutFolder(std::filesystem::path(QUILLBY_SOURCE_DIR) / "tests/scenes");
+  mathsJudgeSpy::judged.clear();
+  screen.load("balloonRelay");
+  screen.seconds(2);
+  EXPECT_EQ(mathsJudgeSpy::judged, std::vector<std::string>{"balloon"});
+  EXPECT_TRUE(screen.errors().empty());
 }
 
 }  // namespace
