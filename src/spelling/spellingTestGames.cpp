@@ -103,6 +103,9 @@ void spellingTest::startGameClicked() {
   component<Text>("instructions").localize({"UI", instructionsOf(game)});
   show("startGame", false);
   show("startTest", false);
+  // The typed test's hint does not fit a game: the field takes one letter or shows the answer.
+  wordInput_->placeholderLocalized.reset();
+  wordInput_->placeholder.clear();
   showWordOrPicture();
   RectTransform& mark = object("resultImage").rect();
   switch (game) {
@@ -306,6 +309,7 @@ void spellingTest::spawnBalloon() {
   Random& random = *services().random;
   GameObject& sky = object("poptheballoons");
   GameObject& balloon = scene().instantiate(object("balloon"), sky);
+  balloon.setName("balloon" + std::to_string(ballooncounter + 1));  // the word's first is balloon1
   const Rect area = scene().rectOf(sky);
   const float x =
       random.range(kBalloonMargin, std::max(kBalloonMargin, area.width - kBalloonMargin));
