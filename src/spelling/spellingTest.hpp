@@ -153,6 +153,7 @@ class spellingTest final : public Behaviour {
   void setUpGameStart();
   void nextGameWord();
   void blankALetter();
+  void placeMarkBesideAnswer();
   void showLetterTiles();
   void showBlankedAnswer();
   void showWordOrPicture();

@@ -35,10 +35,10 @@ constexpr int kTimedGameCoins = 5;  // word scramble and pop the balloons, each 
 const char* const kCorrectPicture = "art/spelling/correct.svg";
 const char* const kIncorrectPicture = "art/spelling/incorrect.svg";
 
-// The right-or-wrong mark stands beside the blanked word or the tiles' answer, not over them.
-constexpr Vec2 kMarkBesideBlank{290, -52};
-constexpr Vec2 kMarkBesideAnswer{320, 30};
-constexpr Vec2 kMarkSize{84, 84};
+// The right-or-wrong mark stands beside the answer field's top right corner, clear of the field
+// and of the right-spelling panel below it.
+constexpr Vec2 kMarkSize{64, 64};
+constexpr float kMarkGap = 8;
 
 // The balloon spawner: a balloon every 0.6 s, at least 200 units from either side, rising with a
 // drawn pull; about 7 in 26 carry the missing letter, the others a letter from "h" to "z".
@@ -107,10 +107,9 @@ void spellingTest::startGameClicked() {
   wordInput_->placeholderLocalized.reset();
   wordInput_->placeholder.clear();
   showWordOrPicture();
-  RectTransform& mark = object("resultImage").rect();
   switch (game) {
     case gameSelected::kFillInTheBlanks:
-      mark = RectTransform::anchored({0.5f, 0.5f}, kMarkBesideBlank, kMarkSize);
+      placeMarkBesideAnswer();
       show("wordInput", true);
       wordInput_->readOnly = false;
       blankALetter();
@@ -127,10 +126,12 @@ void spellingTest::startGameClicked() {
       show("poptheballoons", true);
       setText("poptheballoonstext", scripts("Pop all the incorrect letters"));
       show("changeVoiceButton", false);
+      placeMarkBesideAnswer();
       showBlankedAnswer();
+      balloonTimer = kBalloonInterval;  // a moment to hear the word before the first balloon
       break;
     case gameSelected::kWordScramble:
-      mark = RectTransform::anchored({0.5f, 0.5f}, kMarkBesideAnswer, kMarkSize);
+      placeMarkBesideAnswer();
       show("instructions", false);  // the tiles' own notice takes its place
       show("wordInput", true);
       wordInput_->readOnly = true;  // the tiles write the answer
@@ -157,10 +158,21 @@ void spellingTest::showWordOrPicture() {
   show("wordImage", preschool);
 }
 
+// The blanked word shows in the answer field until a letter is typed; a right answer then shows
+// the whole word in its place (a wrong one shows both spellings below).
 void spellingTest::blankALetter() {
   missingLetter = missingLetterIndex(charWord.size(), *services().random);
-  show("blankwordimage", true);
-  setText("blankwordtext", blankedWord(charWord, missingLetter));
+  const std::string blanked = blankedWord(charWord, missingLetter);
+  setText("blankwordtext", blanked);
+  object("blankwordimage").rect() = object("wordInput").rect();
+  show("blankwordimage", false);
+  wordInput_->placeholder = blanked;
+}
+
+void spellingTest::placeMarkBesideAnswer() {
+  const RectTransform& field = object("wordInput").rect();
+  const Vec2 corner{field.offsetMax.x + kMarkGap + kMarkSize.x / 2, field.offsetMin.y};
+  object("resultImage").rect() = RectTransform::anchored(field.anchorMax, corner, kMarkSize);
 }
 
 void spellingTest::showLetterTiles() {
@@ -225,11 +237,12 @@ void spellingTest::wordInputChanged(const std::string& text) {
     filled[static_cast<std::size_t>(missingLetter)] = text;
   const std::string answer = joinLetters(filled);
   wordInput_->setTextWithoutNotify(answer);
-  setText("blankwordtext", answer);
   show("nextword", true);
   show("resultImage", true);
   show("wordInput", false);
   if (answerIsRight(answer, word)) {
+    setText("blankwordtext", word);
+    show("blankwordimage", true);
     playCharacter("TK_idlehappy");
     setText("correctSpelling", "");
     component<Image>("resultImage").sprite = kCorrectPicture;
@@ -393,6 +406,7 @@ void spellingTest::endGameClock() {
   show("wordImage", false);
   show("nextword", false);
   show("results", false);  // under the score panel
+  show("resultImage", false);
   // Until the results screen is built a game ends on the way back to the games menu.
   show("seeResults", scene().canOpen("results"));
   show("gamesMenuButton", true);

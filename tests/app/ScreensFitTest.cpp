@@ -24,9 +24,10 @@ namespace {
 
 // One step of the road through the app: "tap NAME", "tap the first shown" of names apart by
 // spaces (the delete picker's buttons take the children's names), "type TEXT", "enter", "frames N",
-// "give coins N", "spell wrong to the end" (answers every word of the test wrong), "make custom
-// lists" (two lists for the child, the screen opened again), "answer the gate" (a grown-up answers
-// the parental gate), or "check WHAT" (checks the screen as it stands).
+// "give coins N", "spell wrong to the end" (answers every word of the test wrong), "fill in wrong
+// to the end" (the same in fill in the blanks, one letter a word), "make custom lists" (two lists
+// for the child, the screen opened again), "answer the gate" (a grown-up answers the parental
+// gate), or "check WHAT" (checks the screen as it stands).
 struct Step {
   std::string verb;
   std::string argument;
@@ -162,6 +163,40 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"tap", "testButton"},
       {"tap", "startTest"},
       {"check", "spelling test, a word without a picture"},
+      {"tap", "backButton"},
+      {"tap", "grade3Button"},
+      {"tap", "gamesButton"},
+      {"check", "games menu"},
+      {"tap", "fillInTheBlankButton"},
+      {"check", "fill in the blanks, before the start"},
+      {"tap", "startGame"},
+      {"check", "fill in the blanks, a word"},
+      {"type", "z"},
+      {"check", "fill in the blanks, an answer"},
+      {"fill in wrong to the end", ""},
+      {"check", "fill in the blanks, the score"},
+      {"tap", "gamesMenuButton"},
+      {"tap", "multipleChoiceButton"},
+      {"tap", "startGame"},
+      {"check", "multiple choice, a word"},
+      {"tap", "choice0"},
+      {"check", "multiple choice, an answer"},
+      {"tap", "backButton"},
+      {"tap", "grade3Button"},
+      {"tap", "gamesButton"},
+      {"tap", "wordScrambleButton"},
+      {"tap", "startGame"},
+      {"check", "word scramble, a word"},
+      {"tap", "letter1"},
+      {"check", "word scramble, a letter tapped"},
+      {"tap", "backButton"},
+      {"tap", "grade3Button"},
+      {"tap", "gamesButton"},
+      {"tap", "poptheballoonsButton"},
+      {"tap", "startGame"},
+      {"check", "pop the balloons, a word"},
+      {"frames", "300"},
+      {"check", "pop the balloons, a word judged"},
   };
 }
 
@@ -223,6 +258,12 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
       for (char digit : std::to_string(gate.start1 * gate.start2))
         screen.tap(std::string("key") + digit);
       screen.tap("checkKey");
+    }
+    if (step.verb == "fill in wrong to the end") {
+      for (int word = 0; word < 30 && screen.shown("nextword"); ++word) {
+        screen.tap("nextword");
+        screen.type("z");
+      }
     }
     if (step.verb == "spell wrong to the end") {
       for (int word = 0; word < 30 && screen.shown("nextword"); ++word) {

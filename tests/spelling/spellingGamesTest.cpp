@@ -200,12 +200,17 @@ TEST_F(SpellingGames, TheMenuLeadsBackAndTheGridGamesWaitForTheirOwnScreens) {
 TEST_F(SpellingGames, FillInTheBlanksPaysForFullMarksAndAgainForAFasterTime) {
   chooseLevel("grade1");
   openGame("fillInTheBlankButton");
-  EXPECT_TRUE(screen.shown("blankwordimage"));
   EXPECT_TRUE(screen.shown("wordInput"));
-  EXPECT_EQ(screen.text("blankwordtext"),
+  EXPECT_EQ(screen.object("wordInput").get<InputField>()->placeholder,
             std::string(spellingTest::word)
                 .replace(static_cast<std::size_t>(test().missingLetter), 1, "_"));
-  EXPECT_EQ(playAll(2, [&] { fillInRight(); }), 10);
+  screen.seconds(2);
+  fillInRight();
+  EXPECT_TRUE(screen.shown("blankwordimage"));
+  EXPECT_EQ(screen.text("blankwordtext"), spellingTest::word);
+  screen.tap("nextword");
+  EXPECT_FALSE(screen.shown("blankwordimage"));
+  EXPECT_EQ(playAll(2, [&] { fillInRight(); }) + 1, 10);
   EXPECT_EQ(screen.text("testResult"), "New best time: 20");
   EXPECT_EQ(login::coinsCounter, 10);
   EXPECT_EQ(screen.prefs().getInt("Mayacoins"), 10);
