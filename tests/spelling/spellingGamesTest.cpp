@@ -195,6 +195,15 @@ TEST_F(SpellingGames, TheMenuLeadsBackAndTheGridGamesWaitForTheirOwnScreens) {
   EXPECT_FALSE(login::playingAGame);
 }
 
+TEST_F(SpellingGames, AListWithoutWordsLeadsBackInsteadOfStartingAGame) {
+  enter("custom");
+  customSpellingLists::selectedList = "Gone";  // emptied or deleted since the menu let it through
+  gameSelected::gameNumber = gameSelected::kWordScramble;
+  screen.load("spellingTest");
+  EXPECT_TRUE(screen.log().capturedContains(LogLevel::Error, "has no words for the game"));
+  EXPECT_TRUE(spellingTest::word.empty());
+}
+
 // --- Fill in the blanks --------------------------------------------------------------------------
 
 TEST_F(SpellingGames, FillInTheBlanksPaysForFullMarksAndAgainForAFasterTime) {
