@@ -4,7 +4,6 @@
 
 #include "core/choice.hpp"
 #include "core/login.hpp"
-#include "core/petDisplay.hpp"
 #include "lists/ProvidedLevels.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
@@ -50,23 +49,14 @@ gameSelected::gameSelected() {
 
 void gameSelected::start() {
   preschoolSelected = grade1Selected = grade2Selected = false;
-  if (GameObject* pets = scene().find("pets")) showPet(*pets, login::petsCounter, PetPose::Playing);
   login::coinsCounter = services().prefs->getInt(login::selectedChild + "coins", 0);
   component<Text>("coins").setText(std::to_string(login::coinsCounter));
   component<Text>("currentUser").setText(login::selectedChild);
-  login::defaultcharacterloaded = false;
-  for (Behaviour* behaviour : behavioursUnder(object("avatarButton")))
-    if (behaviour->handler("getdefaultCharacter") != nullptr) avatarbutton_ = behaviour;
   bestGameTimes.assign(kGameCount, 0);
   object("muteImage").setActive(login::soundsAreMuted);
   tempList.clear();
   if (choice::testSelected == "provided") showProvidedLevel();
   if (choice::testSelected == "custom") showCustomList();
-}
-
-void gameSelected::update() {
-  if (login::defaultcharacterloaded || avatarbutton_ == nullptr) return;
-  (*avatarbutton_->handler("getdefaultCharacter"))({});
 }
 
 // The current level is the one the provided-lists screen chose, known by its tag (the screens

@@ -10,8 +10,9 @@ namespace quillby {
 class Text;
 
 // The spelling games menu: the child's best time of each of the six games on the current provided
-// level or custom list, and the way into the spelling test screen, which plays the chosen game.
-// A custom list needs enough usable words for the game before it starts.
+// level or custom list, and the way into the spelling test screen, which plays the chosen game. A
+// custom list needs enough usable words for the game before it starts. The avatar stage shows the
+// avatar and the pet at play.
 class gameSelected final : public Behaviour {
  public:
   // The activity on the spelling test screen: 0 fill in the blanks, 1 word search, 2 multiple
@@ -42,7 +43,6 @@ class gameSelected final : public Behaviour {
 
   gameSelected();
   void start() override;
-  void update() override;
 
   void fillInTheBlank(GameObject& button);
   void gotoAvatarStore();
@@ -57,8 +57,6 @@ class gameSelected final : public Behaviour {
   void showCustomList();
   void labelButton(int game, int seconds);
   Text& gameLabel(int game);
-
-  Behaviour* avatarbutton_ = nullptr;
 };
 
 }  // namespace quillby

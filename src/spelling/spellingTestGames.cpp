@@ -278,7 +278,7 @@ void spellingTest::checkAnswer(GameObject& choiceButton) {
     component<Image>("resultImage").sprite = kCorrectPicture;
     playEffect("correctAudio");
     playCharacter("TK_clap");
-    setPetBool("Lick", "Play");
+    petReacts(PetReaction::Cheer);
     ++correctCounter;
     correctWords.push_back(word);
   } else {
@@ -430,7 +430,7 @@ void spellingTest::endScoredGame(int bestTimeCoins) {
   if (!keepBestTime()) return;
   const bool provided = providedGame();
   coinsWon(bestTimeCoins, fillInTheBlanks && provided ? "TK_clap" : "TK_idlehappy");
-  if (fillInTheBlanks) setPetBool("Lick", "Play");
+  if (fillInTheBlanks) petReacts(PetReaction::Cheer);
   setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
   show("resultImage", false);
 }
@@ -449,7 +449,7 @@ void spellingTest::finishWordScramble() {
   if (!allRight) return;
   const bool balloons = gameSelected::gameNumber == gameSelected::kPopTheBalloons;
   coinsWon(kTimedGameCoins, balloons ? "" : (providedGame() ? "TK_idle3" : "TK_idlehappy"));
-  if (!balloons && providedGame()) setPetBool("Lick", "Play");
+  if (!balloons && providedGame()) petReacts(PetReaction::Cheer);
   if (!keepBestTime()) return;
   payCoins(kTimedGameCoins);
   setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
