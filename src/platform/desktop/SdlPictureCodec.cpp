@@ -5,12 +5,34 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace quillby {
 
+namespace {
+
+// The file's bytes when it begins as a PNG or a JPEG does. Anything else is turned away before
+// SDL sees it: SDL keeps the text of an error in storage of the thread that met it, which a
+// worker thread never gives back.
+std::optional<std::string> pictureBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const bool png = bytes.starts_with("\x89PNG\r\n\x1a\n");
+  const bool jpeg = bytes.starts_with("\xff\xd8\xff");
+  if (!png && !jpeg) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
 std::optional<Picture> SdlPictureCodec::load(const std::filesystem::path& file) const {
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  const auto bytes = pictureBytes(file);
+  if (!bytes) return std::nullopt;
+  SDL_Surface* loaded =
+      IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
   if (loaded == nullptr) return std::nullopt;
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
@@ -30,16 +52,14 @@ std::optional<Picture> SdlPictureCodec::load(const std::filesystem::path& file) 
   return picture;
 }
 
-// Encoded into memory and written with the standard library: SDL keeps the text of an error in
-// storage of the thread that met it, which a worker thread never gives back.
-bool SdlPictureCodec::savePng(const Picture& picture, const std::filesystem::path& file) const {
-  if (picture.empty()) return false;
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
+// Encoded into memory: SDL keeps the text of an error in storage of the thread that met it, which
+// a worker thread never gives back, so files are written with the standard library.
+std::optional<std::vector<std::uint8_t>> SdlPictureCodec::encodePng(const Picture& picture) const {
+  if (picture.empty()) return std::nullopt;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height, 32,
       picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (surface == nullptr) return false;
+  if (surface == nullptr) return std::nullopt;
   // Room for the pixels stored without compression, a filter byte per row and the chunks.
   std::vector<std::uint8_t> encoded(picture.byteCount() + picture.height * 8 + 65536);
   SDL_RWops* memory = SDL_RWFromMem(encoded.data(), static_cast<int>(encoded.size()));
@@ -47,10 +67,9 @@ bool SdlPictureCodec::savePng(const Picture& picture, const std::filesystem::pat
   const Sint64 size = memory != nullptr ? SDL_RWtell(memory) : 0;
   if (memory != nullptr) SDL_RWclose(memory);
   SDL_FreeSurface(surface);
-  if (!saved || size <= 0) return false;
-  out.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(size));
-  out.close();
-  return static_cast<bool>(out);
+  if (!saved || size <= 0) return std::nullopt;
+  encoded.resize(static_cast<std::size_t>(size));
+  return encoded;
 }
 
 }  // namespace quillby

@@ -8,7 +8,7 @@ namespace quillby {
 class SdlPictureCodec final : public PictureCodec {
  public:
   std::optional<Picture> load(const std::filesystem::path& file) const override;
-  bool savePng(const Picture& picture, const std::filesystem::path& file) const override;
+  std::optional<std::vector<std::uint8_t>> encodePng(const Picture& picture) const override;
 };
 
 }  // namespace quillby
