@@ -163,7 +163,7 @@ std::unique_ptr<CameraFeed> GstCamera::open(std::size_t index, int width, int he
   if (testSource_) {
     if (index != 0) return nullptr;
     GstElement* source = gst_element_factory_make("videotestsrc", nullptr);
-    if (source) g_object_set(source, "is-live", TRUE, "pattern", 18 /* ball */, nullptr);
+    if (source) g_object_set(source, "is-live", TRUE, nullptr);
     pipeline = pipelineFrom(source, gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT, width,
                                                         "height", G_TYPE_INT, height, nullptr));
   } else {
