@@ -1,11 +1,13 @@
-// The scan's part from a photo to the text recognition request sent: the 1280 x 720 scan photo
-// read, encoded again as PNG, put in Base64 and the JSON request, and handed to the HTTP client
-// (here one that answers at once, so that the figure is the app's own work). The photo is a
-// printed page: white paper with rows of dark words and a little camera noise.
+// From a photo to the text recognition request sent, for a 1280 x 720 camera frame: the photo
+// encoded as PNG and written whole (on the capture worker), then the scan's part: the scan photo
+// read, put in Base64 and the JSON request, and handed to the HTTP client (here one that answers
+// at once, so that the figure is the app's own work). The frame is a printed page: white paper
+// with rows of dark words and a little camera noise.
 #include <benchmark/benchmark.h>
 
 #include "platform/desktop/SdlPictureCodec.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/WholeFile.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/vision/TextRecognition.hpp"
 #include "support/TempFolder.hpp"
@@ -40,7 +42,7 @@ class SentHttpClient final : public HttpClient {
   }
 };
 
-void photoToRecognitionRequestSent(benchmark::State& state) {
+void scanPhotoToRecognitionRequestSent(benchmark::State& state) {
   TempFolder folder;
   SdlPictureCodec codec;
   if (!codec.savePng(printedPage(), folder / "Mayaphoto.png")) state.SkipWithError("no photo");
@@ -55,7 +57,20 @@ void photoToRecognitionRequestSent(benchmark::State& state) {
   }
 }
 
-BENCHMARK(photoToRecognitionRequestSent)->Unit(benchmark::kMillisecond);
+void photoWrittenAsPng(benchmark::State& state) {
+  TempFolder folder;
+  SdlPictureCodec codec;
+  const Picture frame = printedPage();
+  for (auto _ : state) {
+    const bool written = writeWholeFile(folder / "Mayaphoto.png", [&](const auto& temporary) {
+      return codec.savePng(frame, temporary);
+    });
+    if (!written) state.SkipWithError("the photo could not be written");
+  }
+}
+
+BENCHMARK(photoWrittenAsPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(scanPhotoToRecognitionRequestSent)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillby

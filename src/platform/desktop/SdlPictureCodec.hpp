@@ -4,7 +4,7 @@
 
 namespace quillby {
 
-// PNG and JPEG through SDL_image.
+// PNG and JPEG decoded through SDL_image; PNG encoded with zlib at its fastest level.
 class SdlPictureCodec final : public PictureCodec {
  public:
   std::optional<Picture> load(const std::filesystem::path& file) const override;

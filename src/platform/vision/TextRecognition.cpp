@@ -1,5 +1,7 @@
 #include "platform/vision/TextRecognition.hpp"
 
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Settings.hpp"
@@ -30,6 +32,19 @@ std::optional<std::string> wholeText(const json& response) {
   if (!first.is_object() || description == first.end() || !description->is_string())
     return std::nullopt;
   return description->get<std::string>();
+}
+
+// A PNG file's bytes as they are, sparing a decoding and an encoding that would give the same
+// picture: the camera's photos are PNG already. Nothing for any other file.
+std::optional<std::vector<std::uint8_t>> pngFileBytes(const std::filesystem::path& photo) {
+  std::ifstream in(photo, std::ios::binary);
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  std::string start(kSignature.size(), '\0');
+  if (!in.read(start.data(), static_cast<std::streamsize>(start.size())) || start != kSignature)
+    return std::nullopt;
+  in.seekg(0);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -77,6 +92,7 @@ TextRecognition::~TextRecognition() {
 
 std::optional<std::string> TextRecognition::photoContent(const PictureCodec& pictures,
                                                          const std::filesystem::path& photo) {
+  if (const auto png = pngFileBytes(photo)) return encodeBase64(*png);
   const auto picture = pictures.load(photo);
   if (!picture) return std::nullopt;
   const auto png = pictures.encodePng(*picture);

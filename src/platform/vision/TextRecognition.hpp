@@ -71,11 +71,12 @@ class TextRecognition final {
   TextRecognition(const TextRecognition&) = delete;
   TextRecognition& operator=(const TextRecognition&) = delete;
 
-  // Reads `photo` (PNG or JPEG), encodes it again as PNG and sends it. A photo that cannot be
+  // Reads `photo` (a PNG is sent as it is, a JPEG encoded as PNG) and sends it. A photo that cannot be
   // read ends the call without sending, with the error "no picture".
   std::shared_ptr<RecognitionCall> recognise(std::filesystem::path photo, std::string languageHint);
 
-  // The picture file as Base64 PNG; nullopt when it cannot be read.
+  // The picture file as Base64 PNG; nullopt when it is neither a PNG nor a picture the codec
+  // reads.
   static std::optional<std::string> photoContent(const PictureCodec& pictures,
                                                  const std::filesystem::path& photo);
   // The JSON body of a request for one picture.
