@@ -7,8 +7,6 @@
 namespace quillby {
 namespace {
 
-// The stored form keeps a name of at most this many UTF-16 units.
-constexpr std::size_t kLongestName = 255;
 constexpr std::size_t kExtensionLength = 4;
 
 }  // namespace
@@ -24,7 +22,7 @@ std::optional<SampleListFile> sampleListFile(std::string_view address,
   const std::string_view stem = file.substr(0, file.size() - kExtensionLength);
   const auto name = unescapeUriComponent(stem);
   if (!name || validUtf8(*name) != *name || !CustomListStore::isSafeListName(*name) ||
-      utf16Length(*name) > kLongestName)
+      utf16Length(*name) > CustomListStore::kLongestEntry)
     return std::nullopt;
   return SampleListFile{*name, std::string(uploadFolder) + std::string(stem) + ".txt"};
 }

@@ -34,6 +34,11 @@ std::string withTypographicApostrophes(std::string_view piece) {
   return result;
 }
 
+// Not empty, and short enough for the stored form: a longer "word" is no word of a printed list.
+bool storable(std::string_view word) {
+  return !word.empty() && utf16Length(word) <= CustomListStore::kLongestEntry;
+}
+
 // The length of a character a list word may not hold at `at` (a path separator, a control
 // character, or the second dot of ".."), or 0.
 std::size_t refusedAt(std::string_view word, std::size_t at) {
@@ -56,7 +61,7 @@ void appendSavableParts(std::string_view word, std::vector<std::string>& words) 
       ++at;
       continue;
     }
-    if (const auto part = trimmed(word.substr(start, at - start), kWordTrim); !part.empty())
+    if (const auto part = trimmed(word.substr(start, at - start), kWordTrim); storable(part))
       words.emplace_back(part);
     at += refused;
     start = at;
@@ -72,10 +77,11 @@ std::vector<std::string> scannedWords(std::string_view text) {
     const std::string typographic = withTypographicApostrophes(piece);
     const std::string_view word = trimmed(typographic, kWordTrim);
     if (word.empty()) continue;
-    if (CustomListStore::isSafeWord(word))
-      words.emplace_back(word);
-    else
+    if (CustomListStore::isSafeWord(word)) {
+      if (storable(word)) words.emplace_back(word);
+    } else {
       appendSavableParts(word, words);
+    }
   }
   return words;
 }

@@ -14,7 +14,8 @@ namespace quillby {
 //
 // A piece that still holds something a list word may not (a "/" or "\", "..", a control
 // character, as in "and/or" or a carriage return) is cut there as well, so one such piece cannot
-// make the whole list unsavable; each part is trimmed and kept when not empty.
+// make the whole list unsavable; each part is trimmed and kept when not empty. A word longer than
+// the store keeps (CustomListStore::kLongestEntry UTF-16 units) is dropped.
 std::vector<std::string> scannedWords(std::string_view text);
 
 // The language hint sent with a text recognition request for the interface locale ("de_DE"

@@ -55,6 +55,14 @@ TEST(ScannedWords, PiecesTheListStoreWouldRefuseAreCutThere) {
   }
 }
 
+TEST(ScannedWords, AWordLongerThanTheStoreKeepsIsDropped) {
+  const std::string longest(CustomListStore::kLongestEntry, 'a');
+  const std::string tooLong = longest + "a";
+  EXPECT_EQ(scannedWords("cat " + tooLong + " " + longest + " dog"),
+            (Words{"cat", longest, "dog"}));
+  EXPECT_EQ(scannedWords("cat/" + tooLong), Words{"cat"});
+}
+
 TEST(RecognitionLanguageHint, NamesTheInterfaceLanguage) {
   const std::pair<const char*, const char*> hints[] = {
       {"sv_SE", "swedish"}, {"fr_FR", "french"},  {"es_ES", "spanish"}, {"de_DE", "german"},

@@ -5,6 +5,8 @@
 #include <gst/video/video.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 
@@ -32,6 +34,13 @@ class GstFeed final : public CameraFeed {
       return true;
     log_.error("The camera could not be started");
     return false;
+  }
+
+  // Waits up to `patience` for the first frame, so that a screen opening the camera shows a
+  // picture from its first drawn frame; a camera slower to start shows its frames when they come.
+  void awaitFirstFrame(std::chrono::milliseconds patience) {
+    std::unique_lock lock(mutex_);
+    firstFrame_.wait_for(lock, patience, [this] { return frame_ != nullptr; });
   }
 
   std::shared_ptr<const Picture> latestFrame() const override {
@@ -75,8 +84,11 @@ class GstFeed final : public CameraFeed {
                     row);
       gst_video_frame_unmap(&frame);
       auto* feed = static_cast<GstFeed*>(self);
-      std::lock_guard lock(feed->mutex_);
-      feed->frame_ = std::move(picture);
+      {
+        std::lock_guard lock(feed->mutex_);
+        feed->frame_ = std::move(picture);
+      }
+      feed->firstFrame_.notify_all();
     }
     gst_sample_unref(sample);
     return GST_FLOW_OK;
@@ -85,6 +97,7 @@ class GstFeed final : public CameraFeed {
   Log& log_;
   GstElement* pipeline_;
   mutable std::mutex mutex_;
+  std::condition_variable firstFrame_;
   std::shared_ptr<const Picture> frame_;
   mutable std::atomic<bool> failed_{false};
 };
@@ -176,6 +189,7 @@ std::unique_ptr<CameraFeed> GstCamera::open(std::size_t index, int width, int he
   }
   auto feed = std::make_unique<GstFeed>(log_, pipeline);
   if (!feed->start()) return nullptr;
+  feed->awaitFirstFrame(kFirstFramePatience);
   return feed;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "platform/camera/Camera.hpp"
@@ -25,6 +26,8 @@ class GstCamera final : public Camera {
   std::unique_ptr<CameraFeed> open(std::size_t index, int width, int height) override;
 
   static constexpr const char* kTestCameraName = "Test Camera";
+  // How long open() waits for a started camera's first frame.
+  static constexpr std::chrono::milliseconds kFirstFramePatience{1500};
 
  private:
   struct Devices;
