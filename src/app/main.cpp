@@ -16,6 +16,7 @@
 #include "core/CoreBehaviours.hpp"
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/RecordingSink.hpp"
+#include "platform/camera/GstCamera.hpp"
 #include "platform/database/RealtimeDatabase.hpp"
 #include "platform/desktop/ScriptRunner.hpp"
 #include "platform/desktop/SdlAudioOutput.hpp"
@@ -189,6 +190,8 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   // A scripted run asks no outside address whether the internet answers, unless it names one.
   if (options.script && !settings.has("offline") && !settings.has("reachabilityUrl"))
     settings.set("offline", "true");
+  // ... and sees the test camera's moving picture rather than a device.
+  if (options.script && !settings.has("camera")) settings.set("camera", "test");
   Random random(options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
   SqlitePreferenceStore prefs(dataFolder / "preferences.sqlite", log);
@@ -214,6 +217,8 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   SdlPictureCodec pictures;
   ScreenCapture capture(pictures, log);
   Permissions permissions;
+  // "camera": "test" shows a test picture in place of the device's cameras.
+  GstCamera camera(log, settings.get("camera") == "test");
 
   Services services;
   services.log = &log;
@@ -234,6 +239,7 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   services.pictures = &pictures;
   services.capture = &capture;
   services.database = database.get();
+  services.camera = &camera;
   services.dataFolder = dataFolder;
   services.assetFolder = assets;
   services.deviceLocale = deviceLocaleOf(options);

@@ -1,3 +1,5 @@
+#include "lists/GC_Vision_Example.hpp"
+#include "lists/MobileCam.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
 #include "lists/testOrPractice.hpp"
@@ -6,6 +8,8 @@
 namespace quillby {
 
 void registerListBehaviours(BehaviourRegistry& registry) {
+  registry.add<GC_Vision_Example>("GC_Vision_Example");
+  registry.add<MobileCam>("MobileCam");
   registry.add<customSpellingLists>("customSpellingLists");
   registry.add<spellingLists>("spellingLists");
   registry.add<testOrPractice>("testOrPractice");

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/login.hpp"
@@ -290,6 +291,24 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
     screen.frames(1);
   }
 
+  // The scan screen, opened as the new-list screen opens it: with a camera before and after a
+  // photo, and without one.
+  void checkScanScreen() {
+    screen.camera().cameraNames = {"Integrated Camera"};
+    screen.camera().frame = Picture(64, 36, std::vector<std::uint8_t>(64 * 36 * 4, 90));
+    screen.load("GC_Vision_Example");
+    check("scan, the live picture");
+    screen.tap("takescreenshotbutton");
+    for (int i = 0; i < 300 && !screen.shown("Button_Annotate"); ++i) {
+      screen.frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    check("scan, a photo taken");
+    screen.camera().cameraNames.clear();
+    screen.load("GC_Vision_Example");
+    check("scan, no camera");
+  }
+
   std::set<std::string> checkedScenes;
   ScreenFixture screen{GetParam().locale};
   SdlFonts fonts;
@@ -304,6 +323,7 @@ TEST_P(ScreensFit, EveryScreenReadsWellAndEveryControlCanBePressed) {
     if (::testing::Test::HasFatalFailure()) return;
   }
   EXPECT_EQ(screen.sceneName(), "spellingTest");
+  checkScanScreen();
   EXPECT_EQ(checkedScenes, everyLayout()) << "a screen the road does not reach";
   EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
 }

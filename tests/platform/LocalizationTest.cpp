@@ -238,6 +238,26 @@ TEST(ShippedTables, EveryLanguageHasEveryEnglishKeyWithAText) {
   }
 }
 
+// A key written twice in a table leaves one of its texts unseen: the reader keeps only one.
+TEST(ShippedTables, NoKeyIsWrittenTwice) {
+  for (const std::string language : kLanguages) {
+    for (const std::string table : kTableNames) {
+      std::set<std::string> keys;
+      std::vector<std::string> twice;
+      nlohmann::json::parse(
+          readFile(kTables / language / (table + ".json")),
+          [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& key) {
+            if (event == nlohmann::json::parse_event_t::key && depth == 1 &&
+                !keys.insert(key.get<std::string>()).second)
+              twice.push_back(key.get<std::string>());
+            return true;
+          },
+          false);
+      EXPECT_TRUE(twice.empty()) << language << "/" << table << ": " << twice.front();
+    }
+  }
+}
+
 TEST(ShippedTables, EveryOfferedLocaleLoadsWithoutErrors) {
   for (const Locale& locale : LocaleTable::all()) {
     SCOPED_TRACE(std::string(locale.id));

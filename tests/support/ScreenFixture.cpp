@@ -81,6 +81,7 @@ void ScreenFixture::startProcess(const std::function<void()>& whileClosed) {
   services.pictures = &pictures_;
   services.capture = &capture_;
   services.database = database_.get();
+  services.camera = &camera_;
   services.dataFolder = data_.path();
   services.assetFolder = kAssets;
   services.deviceLocale = deviceLocale_;

@@ -8,6 +8,7 @@
 #include "platform/audio/FakeMicrophone.hpp"
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/RecordingSink.hpp"
+#include "platform/camera/FakeCamera.hpp"
 #include "platform/database/RealtimeDatabase.hpp"
 #include "platform/desktop/SdlPictureCodec.hpp"
 #include "platform/device/Analytics.hpp"
@@ -101,6 +102,8 @@ class ScreenFixture {
   // The fixture draws nothing: a test hands the capture the frame it "drew".
   ScreenCapture& capture() { return capture_; }
   const PictureCodec& pictures() const { return pictures_; }
+  // No cameras until a test names some.
+  FakeCamera& camera() { return camera_; }
   // Replaces the network from the next restart on.
   void useHttp(HttpClient& http) { http_ = &http; }
   // The realtime database: the embedded store in the data folder unless the settings name one.
@@ -130,6 +133,7 @@ class ScreenFixture {
   RecordingDeviceActions device_;
   SdlPictureCodec pictures_;
   ScreenCapture capture_{pictures_, log_};
+  FakeCamera camera_;
   OfflineHttpClient offline_;
   HttpClient* http_ = &offline_;
   std::string deviceLocale_;

@@ -4,11 +4,11 @@
 
 namespace quillby {
 
-// PNG and JPEG through SDL_image.
+// PNG and JPEG decoded through SDL_image; PNG encoded with zlib at its fastest level.
 class SdlPictureCodec final : public PictureCodec {
  public:
   std::optional<Picture> load(const std::filesystem::path& file) const override;
-  bool savePng(const Picture& picture, const std::filesystem::path& file) const override;
+  std::optional<std::vector<std::uint8_t>> encodePng(const Picture& picture) const override;
 };
 
 }  // namespace quillby

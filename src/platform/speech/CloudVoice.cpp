@@ -5,6 +5,7 @@
 #include "platform/audio/WavFile.hpp"
 #include "platform/device/Settings.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/net/ServiceHost.hpp"
 #include "platform/text/Base64.hpp"
 #include "platform/text/UriEscape.hpp"
 
@@ -12,11 +13,6 @@ namespace quillby {
 namespace {
 
 using nlohmann::json;
-
-std::string withoutTrailingSlash(std::string host) {
-  while (!host.empty() && host.back() == '/') host.pop_back();
-  return host;
-}
 
 std::string failureOf(const HttpResponse& response) {
   return response.status == 0 ? "no answer (" + response.error + ")"
@@ -28,7 +24,7 @@ std::string failureOf(const HttpResponse& response) {
 CloudVoice::CloudVoice(HttpClient& http, Log& log, std::string host, std::string key)
     : http_(http),
       log_(log),
-      host_(withoutTrailingSlash(host.empty() ? std::string(kDefaultHost) : std::move(host))),
+      host_(serviceHost(std::move(host), kDefaultHost)),
       key_(std::move(key)) {}
 
 std::unique_ptr<CloudVoice> CloudVoice::fromSettings(HttpClient& http, Log& log,

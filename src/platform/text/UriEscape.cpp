@@ -34,4 +34,26 @@ std::string escapeMailAddress(std::string_view address) {
          escapeUriComponent(address.substr(at + 1));
 }
 
+std::optional<std::string> unescapeUriComponent(std::string_view escaped) {
+  const auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string text;
+  for (std::size_t i = 0; i < escaped.size(); ++i) {
+    if (escaped[i] != '%') {
+      text += escaped[i];
+      continue;
+    }
+    const int high = i + 1 < escaped.size() ? hex(escaped[i + 1]) : -1;
+    const int low = i + 2 < escaped.size() ? hex(escaped[i + 2]) : -1;
+    if (high < 0 || low < 0) return std::nullopt;
+    text += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return text;
+}
+
 }  // namespace quillby

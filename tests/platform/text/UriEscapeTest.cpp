@@ -16,7 +16,16 @@ TEST(UriEscape, KeepsUnreservedAndEscapesEverythingElse) {
       {"\xF0\x9F\x90\xB1", "%F0%9F%90%B1"},
       {std::string_view("a\0b", 3), "a%00b"},
   };
-  for (const auto& [input, escaped] : cases) EXPECT_EQ(escapeUriComponent(input), escaped);
+  for (const auto& [input, escaped] : cases) {
+    EXPECT_EQ(escapeUriComponent(input), escaped);
+    EXPECT_EQ(unescapeUriComponent(escaped), std::string(input));
+  }
+}
+
+TEST(UriEscape, UnescapesLowerCaseDigitsAndRefusesBrokenEscapes) {
+  EXPECT_EQ(unescapeUriComponent("%c3%a9+x"), "\xC3\xA9+x");
+  for (const char* broken : {"%", "%4", "a%G1", "%%41", "x%2"})
+    EXPECT_EQ(unescapeUriComponent(broken), std::nullopt) << broken;
 }
 
 }  // namespace

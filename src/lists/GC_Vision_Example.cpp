@@ -1,0 +1,159 @@
+#include "lists/GC_Vision_Example.hpp"
+
+#include <algorithm>
+
+#include "core/login.hpp"
+#include "lists/CustomListStore.hpp"
+#include "lists/ScanPhoto.hpp"
+#include "lists/ScannedWords.hpp"
+#include "lists/customSpellingLists.hpp"
+#include "platform/device/Settings.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/Text.hpp"
+#include "platform/localization/Localization.hpp"
+#include "platform/prefs/PreferenceStore.hpp"
+#include "platform/vision/TextRecognition.hpp"
+
+namespace quillby {
+namespace {
+
+constexpr Colour kIdle{0, 1, 0, 1};
+constexpr Colour kWorking{1, 0.92156863f, 0.015686275f, 1};
+constexpr std::string_view kSampleListPlaceholder = "sampletest6";
+
+CustomListStore storeOf(const Services& services) {
+  return CustomListStore(*services.prefs, *services.log, services.dataFolder);
+}
+
+void removeName(std::vector<std::string>& names, const std::string& name) {
+  std::erase(names, name);
+}
+
+}  // namespace
+
+GC_Vision_Example::GC_Vision_Example() {
+  handle("AnnotateButtonOnClickHandler", &GC_Vision_Example::AnnotateButtonOnClickHandler);
+  handle("ChooseImageButtonOnClickHandler", &GC_Vision_Example::ChooseImageButtonOnClickHandler);
+  handle("closeScanning", &GC_Vision_Example::closeScanning);
+  handle("close", &GC_Vision_Example::close);
+}
+
+GC_Vision_Example::~GC_Vision_Example() = default;
+
+void GC_Vision_Example::start() {
+  std::error_code ignored;
+  std::filesystem::remove(services().dataFolder / scanPhotoName(login::selectedChild), ignored);
+  language = recognitionLanguageHint(login::localeVal);
+  recognition_ = TextRecognition::fromSettings(*services().http, *services().log,
+                                               *services().pictures, *services().settings);
+  setWorking(false);
+  component<Text>("Canvas/Text_ImageName").localize({"UI", "No Image selected."});
+}
+
+void GC_Vision_Example::setWorking(bool working) {
+  _isWaitingForResponse = working;
+  component<Image>("Canvas/Image_RecordState").colour = working ? kWorking : kIdle;
+}
+
+void GC_Vision_Example::ChooseImageButtonOnClickHandler() {
+  AnnotateButtonOnClickHandler();
+}
+
+void GC_Vision_Example::AnnotateButtonOnClickHandler() {
+  // Checked before anything is hidden, so that a second press or a missing photo never leaves
+  // the parent without the cancel button.
+  const std::string photo = scanPhotoName(login::selectedChild);
+  if (_isWaitingForResponse || !std::filesystem::exists(services().dataFolder / photo)) return;
+  object("instructionsImage").setActive(true);
+  object("photoImage").setActive(false);
+  object("cancelButton").setActive(false);
+  setWorking(true);
+  component<Text>("instructions").localize({"UI", "Creating list,  please wait..."});
+  object("Canvas/Button_Annotate").setActive(false);
+  object("takescreenshotbutton").setActive(false);
+  component<Text>("Canvas/Text_ImageName").localize({"UI", "No Image selected."});
+  startRoutine(awaitAnswer(recognition_->recognise(services().dataFolder / photo, language)));
+}
+
+Routine GC_Vision_Example::awaitAnswer(std::shared_ptr<RecognitionCall> call) {
+  // The condition refers to the routine's own copy: a copy captured in the awaited lambda is
+  // released twice by the compiler the app is built with.
+  co_await until([&call] { return call->done(); });
+  const RecognisedTexts answer = call->result();
+  setWorking(false);
+  if (answer.ok)
+    succeeded(answer);
+  else
+    failed(answer.error);
+}
+
+void GC_Vision_Example::succeeded(const RecognisedTexts& answer) {
+  // One picture is asked about, so the first answer is the list's.
+  if (answer.texts.empty() || !answer.texts.front()) {
+    component<Text>("instructions")
+        .localize({"Scripts", "No text has been found in this photo, please try again"});
+    return showRetry();
+  }
+  if (!saveWords(scannedWords(*answer.texts.front()))) {
+    component<Text>("instructions").localize({"UI", "The list could not be saved."});
+    return showRetry();
+  }
+  if (fromSampleList) {
+    fromSampleList = false;
+    scene().loadScene("customSpellingLists");
+    return;
+  }
+  fromScannedList = true;
+  scene().loadScene("editScannedTest");
+}
+
+// The names (with the list again at the end if a failed attempt took it out), the record and an
+// empty progress land together or not at all.
+bool GC_Vision_Example::saveWords(const std::vector<std::string>& words) {
+  const std::string& child = login::selectedChild;
+  const std::string& list = customSpellingLists::selectedList;
+  currentList = {list};
+  currentList.insert(currentList.end(), words.begin(), words.end());
+  auto& names = customSpellingLists::customListNames;
+  if (std::find(names.begin(), names.end(), list) == names.end()) names.push_back(list);
+  CustomListStore store = storeOf(services());
+  return services().prefs->transactionIf([&] {
+    return store.saveListNames(child, names) &&
+           store.replaceWords(child, list, words, CustomListStore::Progress::Clear);
+  });
+}
+
+void GC_Vision_Example::failed(const std::string& error) {
+  services().log->error("Annotate Image failed with error: " + error);
+  const Localization& texts = *services().localization;
+  component<Text>("instructions")
+      .setText(texts.text("UI", "Create list failed with error: ") + error + " " +
+               texts.text("UI", "Please check your internet connection"));
+  removeName(customSpellingLists::customListNames, customSpellingLists::selectedList);
+  showRetry();
+}
+
+void GC_Vision_Example::showRetry() {
+  object("cancelButton").setActive(true);
+  object("takescreenshotbutton").setActive(true);
+}
+
+void GC_Vision_Example::closeScanning() {
+  removeName(customSpellingLists::customListNames, customSpellingLists::selectedList);
+  saveNamesAndLeave();
+}
+
+void GC_Vision_Example::close() {
+  if (customSpellingLists::selectedList == kSampleListPlaceholder)
+    removeName(customSpellingLists::customListNames, customSpellingLists::selectedList);
+  saveNamesAndLeave();
+}
+
+void GC_Vision_Example::saveNamesAndLeave() {
+  storeOf(services()).saveListNames(login::selectedChild, customSpellingLists::customListNames);
+  scene().loadScene("customSpellingLists");
+}
+
+}  // namespace quillby
