@@ -1,3 +1,4 @@
+#include "maths/populateNumberScramble.hpp"
 #include "maths/tablesMenu.hpp"
 #include "maths/tablesTestSelection.hpp"
 #include "maths/tablesTester.hpp"
@@ -9,6 +10,7 @@ void registerMathsBehaviours(BehaviourRegistry& registry) {
   registry.add<tablesMenu>("tablesMenu");
   registry.add<tablesTestSelection>("tablesTestSelection");
   registry.add<tablesTester>("tablesTester");
+  registry.add<populateNumberScramble>("populateNumberScramble");
 }
 
 }  // namespace quillby

@@ -6,6 +6,7 @@
 #include "core/Counters.hpp"
 #include "core/choice.hpp"
 #include "core/login.hpp"
+#include "maths/MathsGames.hpp"
 #include "maths/MathsQuestions.hpp"
 #include "maths/MathsRecords.hpp"
 #include "maths/tablesMenu.hpp"
@@ -29,7 +30,6 @@ namespace {
 constexpr int kLastTimedQuestion = 11;
 constexpr int kFullMarksCoins = 5;
 constexpr int kBestTimeCoins = 10;
-constexpr int kNumberScramble = 3;
 constexpr double kFeedbackSeconds = 1.0;
 
 // Balloon colours of the maths balloons, in index order.
@@ -75,6 +75,10 @@ tablesTester::tablesTester() {
   handle("changeUser", &tablesTester::changeUser);
   handle("gotoAvatarStore", &tablesTester::gotoAvatarStore);
   handle("RequestReview", &tablesTester::RequestReview);
+  handle("playAGame", &tablesTester::playAGame);
+  handle("gameSelected", &tablesTester::gameSelected);
+  handle("startGame", &tablesTester::startGame);
+  handle("choiceClicked", &tablesTester::choiceClicked);
 }
 
 // --- Set-up --------------------------------------------------------------------------------------
@@ -149,15 +153,23 @@ void tablesTester::drawMultiplier() {
 // --- Keypad --------------------------------------------------------------------------------------
 
 void tablesTester::keyClicked(GameObject& key) {
-  if (const Text* label = key.get<Text>())
+  const Text* label = key.get<Text>();
+  if (label == nullptr) return;
+  if (gameNumber == kFillInTheBlanks)
+    typeMissingNumber(answerInputted + label->text());
+  else
     setText("answerText", component<Text>("answerText").text() + label->text());
   playEffect("tap");
 }
 
 void tablesTester::backspaceClicked() {
-  std::string typed = component<Text>("answerText").text();
+  std::string typed =
+      gameNumber == kFillInTheBlanks ? answerInputted : component<Text>("answerText").text();
   if (!typed.empty()) typed.pop_back();
-  setText("answerText", typed);
+  if (gameNumber == kFillInTheBlanks)
+    typeMissingNumber(typed);
+  else
+    setText("answerText", typed);
 }
 
 // --- Judging -------------------------------------------------------------------------------------
@@ -165,6 +177,9 @@ void tablesTester::backspaceClicked() {
 void tablesTester::submitAnswerClicked() {
   if (object("resultImage").activeSelf()) return;
   if (questionCounter < 1 || questionCounter > kQuestionsPerTest) return;
+  // Fill in the blanks judges the typed missing number; an empty entry is wrong.
+  if (gameNumber == kFillInTheBlanks) return judge(typedAnswerIsRight(answerInputted, theAnswer));
+  if (gameNumber != kPlainTest) return;
   if (const auto question = mathsQuestion(tablesMenu::tablesTypeSelected, randomNumber,
                                           tablesTestSelection::tableNumber))
     theAnswer = question->answer;
@@ -212,7 +227,10 @@ void tablesTester::nextQuestionClicked() {
   show("resultImage", false);
   show("correctAnswer", false);
   setText("answerText", "");
-  startTest();
+  if (inGame())
+    startGame();
+  else
+    startTest();
 }
 
 // --- End of the run ------------------------------------------------------------------------------
@@ -224,6 +242,8 @@ void tablesTester::endRun() {
   show("correctAnswer", true);
   show("numberPad", false);
   show("question", false);
+  show("multipleChoice", false);
+  show("wordScrambleLetters", false);
   if (correctNumber == kQuestionsPerTest) {
     playEffect("woosh");
     payCoins(kFullMarksCoins);
@@ -233,7 +253,11 @@ void tablesTester::endRun() {
   show("seeResultsButton", true);
   show("answer", false);
   if (inChallenge()) return postChallengeResult();
-  if (correctNumber == kQuestionsPerTest) updateBestTestTime();
+  if (correctNumber != kQuestionsPerTest) return;
+  if (inGame())
+    updateBestGameTime();
+  else
+    updateBestTestTime();
 }
 
 void tablesTester::payCoins(int coins) {
@@ -248,24 +272,31 @@ void tablesTester::updateBestTestTime() {
   if (tablesMenu::tablesTypeSelected == kAdvancedTables) table = advancedTableIndex(table);
   std::vector<int>& best = tablesTestSelection::bestTimes;
   if (table < 1 || table > static_cast<int>(best.size())) return;
-  int& stored = best[static_cast<std::size_t>(table - 1)];
+  if (keepBestTime(best, static_cast<std::size_t>(table - 1),
+                   login::selectedChild + "bestTimes" + tablesMenu::tablesTypeSelected))
+    postTablesResult();
+}
+
+bool tablesTester::keepBestTime(std::vector<int>& times, std::size_t entry,
+                                const std::string& key) {
+  if (entry >= times.size()) return false;
+  int& stored = times[entry];
   // The clock stops when the twelfth question is shown, so its value is the run's time.
   const int seconds = static_cast<int>(timeCounter);
-  if (stored != 0 && seconds >= stored) return;
+  if (stored != 0 && seconds >= stored) return false;
   const bool first = stored == 0;
   stored = seconds;
   // The best time and the coins it pays land together.
   PreferenceStore& store = *services().prefs;
   store.transaction([&] {
     payCoins(kBestTimeCoins);
-    ArrayPrefs(store, *services().log)
-        .setIntArray(login::selectedChild + "bestTimes" + tablesMenu::tablesTypeSelected, best);
+    ArrayPrefs(store, *services().log).setIntArray(key, times);
   });
   show("correctAnswer", false);
   show("bestTimeAlert", true);
   setText("bestTimeAlertText", scripts(first ? "current best time" : "new best time"));
   setText("timeText", std::to_string(seconds));
-  postTablesResult();
+  return true;
 }
 
 void tablesTester::postTablesResult() {
@@ -289,8 +320,11 @@ void tablesTester::postChallengeResult() {
 // --- Frame ---------------------------------------------------------------------------------------
 
 void tablesTester::update() {
-  if (questionCounter >= 1 && questionCounter <= kLastTimedQuestion &&
-      gameNumber != kNumberScramble) {
+  // The scramble's clock runs from its start to its last word, pauses included.
+  const bool timed = gameNumber == kNumberScramble
+                         ? gameStarted
+                         : questionCounter >= 1 && questionCounter <= kLastTimedQuestion;
+  if (timed) {
     timeCounter += scene().deltaTime();
     setText("Timer", std::to_string(static_cast<int>(timeCounter)));
   }

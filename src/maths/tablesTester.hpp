@@ -45,6 +45,11 @@ class tablesTester final : public MathsScreen {
   int theAnswer = 0;
   int questionCounter = 0;
   int correctNumber = 0;
+  // Fill in the blanks: the digits typed for the missing number and the question after it.
+  std::string answerInputted;
+  std::string questionString;
+  // Games: questions done so far (the scramble's words).
+  int wordCount = 0;
   double timeCounter = 0;
   bool gameStarted = false;
   std::array<Colour, 8> ballooncolors{};
@@ -62,6 +67,15 @@ class tablesTester final : public MathsScreen {
   void gotoAvatarStore();
   void RequestReview();
 
+  // The games (tablesTesterGames.cpp).
+  void playAGame();
+  void gameSelected(GameObject& button);
+  void startGame();
+  void choiceClicked(GameObject& button);
+  void finishNumberScramble();
+  // The scramble's next word after its one-second pause.
+  void nextScrambleWord();
+
  private:
   bool inChallenge() const;
   std::string phrase(const std::string& key) const;
@@ -76,6 +90,18 @@ class tablesTester final : public MathsScreen {
   void postTablesResult();
   void postChallengeResult();
   Routine Example();
+
+  bool inGame() const { return gameNumber != kPlainTest; }
+  void askBlankQuestion();
+  void askMultipleChoice();
+  void startNumberScramble();
+  void buildScrambleWords();
+  void labelGameButtons();
+  void typeMissingNumber(const std::string& typed);
+  // A first or faster time of `times[entry]` pays ten coins and is kept under `key`; true when
+  // it was kept.
+  bool keepBestTime(std::vector<int>& times, std::size_t entry, const std::string& key);
+  void updateBestGameTime();
 };
 
 }  // namespace quillby

@@ -9,52 +9,17 @@
 #include "core/login.hpp"
 #include "maths/MathsQuestions.hpp"
 #include "maths/MathsRecords.hpp"
+#include "maths/MathsScreenTest.hpp"
 #include "maths/tablesMenu.hpp"
 #include "maths/tablesTestSelection.hpp"
 #include "platform/database/RealtimeDatabase.hpp"
-#include "support/ScreenFixture.hpp"
 
 namespace quillby {
 namespace {
 
-// The maths screen on a table chosen from the menus, for the child Maya.
-class MathsScreen : public ::testing::Test {
+// The maths screen's test, with the child's entries on the best-times boards.
+class MathsScreen : public MathsScreenTest {
  protected:
-  void SetUp() override {
-    login::selectedChild = "Maya";
-    login::localeVal = "en_US";
-    login::coinsCounter = 0;
-    choice::testSelected = "tables";
-  }
-
-  void openTable(const char* kind, const char* button) {
-    screen.load("tablesMenu");
-    screen.tap(std::string(kind) + "Button");
-    ASSERT_EQ(screen.sceneName(), "tablesTestSelection");
-    screen.tap(button);
-    ASSERT_EQ(screen.sceneName(), "TablesTester");
-  }
-
-  tablesTester& tester() {
-    return *static_cast<tablesTester*>(screen.engine().scene()->behaviourOfType("tablesTester"));
-  }
-
-  // Types the right answer (or a wrong one) on the keypad and waits out the feedback pause.
-  void answer(bool right, double secondsBefore = 0) {
-    screen.seconds(secondsBefore);
-    const int value = tester().theAnswer + (right ? 0 : 1);
-    for (char digit : std::to_string(value)) screen.tap(std::string("key") + digit);
-    screen.tap("submitKey");
-    screen.seconds(1.1);
-  }
-
-  void takeTest(int wrongAnswers, double secondsPerQuestion) {
-    screen.tap("testMeButton");
-    screen.tap("startButton");
-    for (int question = 1; question <= 12; ++question)
-      answer(question > wrongAnswers, secondsPerQuestion);
-  }
-
   // The entry of Maya (on a US device) on a table's best-times board; null when there is none.
   nlohmann::json bestTimeOnBoard(const char* kind, int table) {
     nlohmann::json value;
@@ -63,8 +28,6 @@ class MathsScreen : public ::testing::Test {
     screen.settleDatabase();
     return value;
   }
-
-  ScreenFixture screen;
 };
 
 TEST_F(MathsScreen, AsksEveryMultiplierOfTheTableOnce) {
