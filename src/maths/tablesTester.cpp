@@ -79,6 +79,11 @@ tablesTester::tablesTester() {
   handle("gameSelected", &tablesTester::gameSelected);
   handle("startGame", &tablesTester::startGame);
   handle("choiceClicked", &tablesTester::choiceClicked);
+  handle("tilePressed", &tablesTester::tilePressed);
+  handle("tileEntered", &tablesTester::tileEntered);
+  handle("tileReleased", &tablesTester::tileReleased);
+  handle("showHint", &tablesTester::showHint);
+  handle("skipWord", &tablesTester::skipWord);
 }
 
 // --- Set-up --------------------------------------------------------------------------------------
@@ -321,9 +326,10 @@ void tablesTester::postChallengeResult() {
 
 void tablesTester::update() {
   // The scramble's clock runs from its start to its last word, pauses included.
-  const bool timed = gameNumber == kNumberScramble
-                         ? gameStarted
-                         : questionCounter >= 1 && questionCounter <= kLastTimedQuestion;
+  if (gridBuilder_ && !gridBuilder_->finished() && gridBuilder_->step()) showBuiltGrid();
+  const bool ownClock = gameNumber == kNumberScramble || gameNumber == kMathsWordSearch;
+  const bool timed =
+      ownClock ? gameStarted : questionCounter >= 1 && questionCounter <= kLastTimedQuestion;
   if (timed) {
     timeCounter += scene().deltaTime();
     setText("Timer", std::to_string(static_cast<int>(timeCounter)));

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "maths/MathsScreen.hpp"
 #include "platform/engine/Geometry.hpp"
 #include "platform/engine/Routine.hpp"
+#include "spelling/WordGridBuilder.hpp"
 
 namespace quillby {
 
@@ -75,6 +77,13 @@ class tablesTester final : public MathsScreen {
   void finishNumberScramble();
   // The scramble's next word after its one-second pause.
   void nextScrambleWord();
+  // Word search: a drag over the grid's tiles selects a straight line of them.
+  void tilePressed(GameObject& tile);
+  void tileEntered(GameObject& tile);
+  void tileReleased(GameObject& tile);
+  void showHint();
+  void skipWord();
+  const WordGridBuilder* gridBuilderForTest() const { return gridBuilder_.get(); }
 
  private:
   bool inChallenge() const;
@@ -97,11 +106,25 @@ class tablesTester final : public MathsScreen {
   void startNumberScramble();
   void buildScrambleWords();
   void labelGameButtons();
+  int gridAnswerCount() const;
   void typeMissingNumber(const std::string& typed);
   // A first or faster time of `times[entry]` pays ten coins and is kept under `key`; true when
   // it was kept.
   bool keepBestTime(std::vector<int>& times, std::size_t entry, const std::string& key);
   void updateBestGameTime();
+
+  // Word search (tablesTesterWordSearch.cpp).
+  void buildGridWords();
+  void buildGrid();
+  void showBuiltGrid();
+  void startWordSearch();
+  void askGridQuestion();
+  void checkTile();
+  void finishWordSearch(bool found);
+  GameObject& gridTile(GridPos pos);
+  std::unique_ptr<WordGridBuilder> gridBuilder_;
+  std::vector<GridPos> selection_;
+  std::vector<GameObject*> foundLines_;
 };
 
 }  // namespace quillby

@@ -71,13 +71,26 @@ void tablesTester::playAGame() {
   setText("listTitleText",
           gamesTitle(*services().localization, kind, tablesTestSelection::tableNumber));
   const bool advanced = kind == kAdvancedTables;
-  for (const GameButton& game : kGameButtons) show(game.button, !advanced || game.advanced);
+  // A grid game needs two words at least: the grid leaves the last word of its list out.
+  const bool gridGames = !advanced && gridAnswerCount() >= 2;
+  for (const GameButton& game : kGameButtons)
+    show(game.button,
+         game.advanced || (gridGames && game.button != std::string("crosswordButton")));
   tablesTestSelection::bestGameTimes =
       ArrayPrefs(*services().prefs, *services().log)
           .getIntArray(mathsBestGameTimesKey(login::selectedChild, kind, tableKey()), 0,
                        kMathsGameCount);
   tablesTestSelection::bestGameTimes.resize(kMathsGameCount, 0);
   labelGameButtons();
+}
+
+int tablesTester::gridAnswerCount() const {
+  int count = 0;
+  for (int r = 1; r <= kQuestionsPerTest; ++r)
+    if (const auto question =
+            mathsQuestion(tablesMenu::tablesTypeSelected, r, tablesTestSelection::tableNumber))
+      count += fitsTheMathsGrid(question->answer, trimText(NumberToWords(question->answer)));
+  return count;
 }
 
 void tablesTester::labelGameButtons() {
@@ -100,6 +113,10 @@ void tablesTester::gameSelected(GameObject& button) {
   show("startGameButton", true);
   if (game == kMathsMultipleChoice || game == kMathsBalloons) show("numberPad", false);
   if (game == kNumberScramble) buildScrambleWords();
+  if (game == kMathsWordSearch) {
+    show("startGameButton", false);
+    buildGrid();
+  }
 }
 
 // --- Questions -----------------------------------------------------------------------------------
@@ -113,6 +130,8 @@ void tablesTester::startGame() {
       return askMultipleChoice();
     case kNumberScramble:
       return startNumberScramble();
+    case kMathsWordSearch:
+      return startWordSearch();
     default:
       return;
   }

@@ -14,6 +14,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/text/Letters.hpp"
+#include "spelling/WordGrid.hpp"
 
 namespace quillby {
 namespace {
@@ -203,6 +204,92 @@ TEST_F(MathsGamesScreen, NumberScrambleSpellsEveryAnswerAndCostsCoinsForWrongTil
   EXPECT_EQ(screen.arrayPrefs().getIntArray("MayabestGameTimesbasic12", 0, 6)[3], seconds);
   EXPECT_FALSE(screen.shown("wordScrambleLetters"));
   EXPECT_TRUE(screen.errors().empty());
+}
+
+}  // namespace
+}  // namespace quillby
+
+namespace quillby {
+namespace {
+
+class MathsWordSearch : public MathsGamesScreen {
+ protected:
+  void openWordSearch(const char* table) {
+    openTable("basic", table);
+    screen.tap("playAGameButton");
+    screen.tap("wordSearchButton");
+    EXPECT_TRUE(screen.shown("creatingCrosswordText"));
+    screen.frames(30);
+    ASSERT_TRUE(screen.shown("gridStartButton"));
+  }
+
+  const WordGridBuilder& builder() { return *tester().gridBuilderForTest(); }
+
+  std::string tileName(GridPos pos) { return "tile" + tileTag(pos); }
+
+  void find(const PlacedWord& word) {
+    screen.drag(tileName(word.tiles.front()), tileName(word.tiles.back()));
+  }
+};
+
+TEST_F(MathsWordSearch, AskedWordsAreFoundByDraggingOverThemInTurn) {
+  openWordSearch("twelve");
+  // 12 x 9 and above are over 99: eight answers, the last of them left out of the grid.
+  EXPECT_EQ(tablesTester::wordsearchWords.size(), 8u);
+  const auto placed = builder().placed();
+  ASSERT_EQ(placed.size(), 7u);
+  screen.tap("gridStartButton");
+  ASSERT_TRUE(screen.shown("wordSearch"));
+  EXPECT_EQ(screen.text("wordsearchQuestion"),
+            tablesTester::wordsearchQuestions[placed[0].wordIndex]);
+  // The second word out of turn, then a single tile: neither counts.
+  find(placed[1]);
+  screen.drag(tileName(placed[0].tiles.front()), tileName(placed[0].tiles.front()));
+  EXPECT_EQ(tester().correctNumber, 0);
+  for (const PlacedWord& word : placed) {
+    screen.seconds(2);
+    find(word);
+  }
+  EXPECT_EQ(tester().correctNumber, 7);
+  EXPECT_EQ(tablesTester::currentQuestionResults.size(), 7u);
+  EXPECT_FALSE(screen.shown("wordSearch"));
+  const int seconds = static_cast<int>(tester().timeCounter);
+  EXPECT_EQ(screen.text("correctAnswerText"), "Your time was " + std::to_string(seconds));
+  EXPECT_EQ(screen.arrayPrefs().getIntArray("MayabestGameTimesbasic12", 0, 6)[1], seconds);
+  EXPECT_EQ(login::coinsCounter, 15);
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+// Tiles show "A" where the grid is empty, but emptiness is the grid's: a word's own "A" is kept
+// when the filler letters are drawn, and only empty tiles get one.
+TEST_F(MathsWordSearch, FillerLettersGoOnlyWhereTheGridIsEmpty) {
+  openWordSearch("three");
+  const LetterGrid& grid = builder().grid();
+  const GridPos letter = builder().placed()[0].tiles[1];
+  screen.object(tileName(letter)).get<Text>()->setText("A");
+  for (int row = 1; row <= 14; ++row)
+    for (int column = 1; column <= 14; ++column)
+      if (grid.empty({row, column})) EXPECT_EQ(screen.text(tileName({row, column})), "A");
+  screen.tap("gridStartButton");
+  EXPECT_EQ(screen.text(tileName(letter)), "A");
+  for (int row = 1; row <= 14; ++row)
+    for (int column = 1; column <= 14; ++column) {
+      const std::string shown = screen.text(tileName({row, column}));
+      if (grid.empty({row, column}))
+        EXPECT_TRUE(shown.size() == 1 && shown[0] >= 'a' && shown[0] <= 'y') << shown;
+      else if (GridPos{row, column} != letter)
+        EXPECT_EQ(shown, grid.letter({row, column}));
+    }
+}
+
+TEST_F(MathsWordSearch, SkippingTheLastQuestionEndsWithoutCoinsOrTime) {
+  openWordSearch("two");
+  screen.tap("gridStartButton");
+  for (std::size_t k = 0; k < builder().placed().size(); ++k) screen.tap("skipbutton");
+  EXPECT_FALSE(screen.shown("wordSearch"));
+  EXPECT_TRUE(screen.shown("seeResultsButton"));
+  EXPECT_EQ(login::coinsCounter, 0);
+  EXPECT_EQ(screen.arrayPrefs().getIntArray("MayabestGameTimesbasic2", 0, 6)[1], 0);
 }
 
 }  // namespace
