@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::vector<std::vector<std::string>> tenWords() {
+std::vector<std::vector<std::string>> lettersOfWords(std::initializer_list<const char*> list) {
   std::vector<std::vector<std::string>> words;
-  for (const char* word : {"garden", "pencil", "rabbit", "window", "yellow", "sister", "animal",
-                           "basket", "butterfly", "kitchen"}) {
+  for (const char* word : list) {
     std::vector<std::string> letters;
     for (const char* letter = word; *letter != '\0'; ++letter) letters.emplace_back(1, *letter);
     words.push_back(letters);
@@ -26,8 +26,20 @@ std::vector<std::vector<std::string>> tenWords() {
   return words;
 }
 
-void buildGrid(benchmark::State& state, GridRules rules) {
-  const auto words = tenWords();
+std::vector<std::vector<std::string>> tenWords() {
+  return lettersOfWords({"garden", "pencil", "rabbit", "window", "yellow", "sister", "animal",
+                         "basket", "butterfly", "kitchen"});
+}
+
+// The twelve answers of the seven times table, written out: the maths grids' longest list.
+std::vector<std::vector<std::string>> sevenTimesTable() {
+  return lettersOfWords({"seven", "fourteen", "twenty-one", "twenty-eight", "thirty-five",
+                         "forty-two", "forty-nine", "fifty-six", "sixty-three", "seventy",
+                         "seventy-seven", "eighty-four"});
+}
+
+void buildGrid(benchmark::State& state, GridRules rules,
+               const std::vector<std::vector<std::string>>& words = tenWords()) {
   std::uint64_t seed = 1;
   double slowestStep = 0;
   for (auto _ : state) {
@@ -56,9 +68,17 @@ void BM_SpellingCrossword(benchmark::State& state) {
 void BM_MathsCrossword(benchmark::State& state) {
   buildGrid(state, GridRules::mathsCrossword());
 }
+void BM_MathsWordSearch(benchmark::State& state) {
+  buildGrid(state, GridRules::mathsWordSearch(), sevenTimesTable());
+}
+void BM_MathsCrosswordOfATable(benchmark::State& state) {
+  buildGrid(state, GridRules::mathsCrossword(), sevenTimesTable());
+}
 BENCHMARK(BM_SpellingWordSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpellingCrossword)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MathsCrossword)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MathsWordSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MathsCrosswordOfATable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quillby
