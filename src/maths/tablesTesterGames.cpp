@@ -150,6 +150,8 @@ void tablesTester::askBlankQuestion() {
   questionString = question->rest;
   answerInputted.clear();
   theAnswer = question->missing;
+  services().log->info("fill in the blanks " + question->text + " missing " +
+                       std::to_string(theAnswer));
 }
 
 void tablesTester::askMultipleChoice() {
@@ -167,6 +169,8 @@ void tablesTester::askMultipleChoice() {
   const auto choices = multipleChoiceNumbers(kind, randomNumber, table, slot);
   for (std::size_t b = 0; b < choices->size(); ++b)
     setText("answer" + std::to_string(b + 1) + "Button", std::to_string((*choices)[b]));
+  services().log->info("multiple choice " + question->text + " on answer" +
+                       std::to_string(slot + 1) + "Button");
 }
 
 void tablesTester::choiceClicked(GameObject& button) {
