@@ -8,6 +8,7 @@
 #include "platform/engine/AudioSource.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/RectTransform.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Text.hpp"
@@ -35,6 +36,8 @@ void populateNumberScramble::populate() {
   tablestester_ = static_cast<tablesTester*>(scene().behaviourOfType("tablesTester"));
   letters_ = lettersOf(tablesTester::word);
   shuffledWord = scrambledLetters(letters_, *services().random);
+  services().log->info("number scramble " + tablesTester::word + " as " +
+                       joinLetters(shuffledWord));
   GameObject& content = object("Content");
   const GameObject& templateTile = object("lettObject");
   for (std::size_t k = 0; k < shuffledWord.size(); ++k) {

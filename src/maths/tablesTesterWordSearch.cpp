@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/engine/Line.hpp"
+#include "platform/engine/Log.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Text.hpp"
@@ -113,6 +114,8 @@ void tablesTester::askGridQuestion() {
   const PlacedWord& placed = gridBuilder_->placed()[static_cast<std::size_t>(wordCount)];
   setText("wordsearchQuestion", wordsearchQuestions[placed.wordIndex]);
   word = wordsearchWords[placed.wordIndex];
+  services().log->info("word search " + word + " from " + tileTag(placed.tiles.front()) + " to " +
+                       tileTag(placed.tiles.back()));
 }
 
 void tablesTester::tilePressed(GameObject& tile) {
