@@ -23,6 +23,7 @@
 #include "platform/prefs/PreferenceStore.hpp"
 #include "platform/text/CaseMapping.hpp"
 #include "platform/text/NumberWords.hpp"
+#include "spelling/BestGameTimes.hpp"
 
 namespace quillby {
 namespace {
@@ -288,7 +289,7 @@ bool tablesTester::keepBestTime(std::vector<int>& times, std::size_t entry,
   int& stored = times[entry];
   // The clock stops when the twelfth question is shown, so its value is the run's time.
   const int seconds = static_cast<int>(timeCounter);
-  if (stored != 0 && seconds >= stored) return false;
+  if (!beatsBestTime(stored, seconds)) return false;
   const bool first = stored == 0;
   stored = seconds;
   // The best time and the coins it pays land together.
