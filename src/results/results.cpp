@@ -23,13 +23,14 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/engine/Log.hpp"
+#include "platform/engine/RectTransform.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/ScreenCapture.hpp"
 #include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Text.hpp"
+#include "platform/localization/Collation.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/prefs/PreferenceStore.hpp"
-#include "platform/localization/Collation.hpp"
 #include "results/BestTimesBoard.hpp"
 #include "results/CountryFlags.hpp"
 #include "spelling/gameSelected.hpp"
@@ -170,8 +171,9 @@ void results::start() {
     object("weeklybestplayer").setActive(false);
     considerAvatarTip();
   } else {
-    // The boards need the room, and no avatar plays beside them.
+    // No avatar plays beside the boards: the card takes the stage's room.
     object("stage").setActive(false);
+    object("resultsCard").rect() = RectTransform::anchored({0.5f, 0.5f}, {0, 44}, {1200, 640});
     object("weeklybestplayer").setActive(true);
     object("yesterdaysResults").setActive(true);
     object("todaysResults").setActive(false);
