@@ -3,6 +3,8 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "core/ChallengePost.hpp"
 #include "core/choice.hpp"
@@ -73,10 +75,19 @@ std::string providedTitle(const std::string& progressKey, const Localization& te
 }
 
 int daysInYear(int year) {
-  return year_month_day{std::chrono::year{year} / December / 31}.ok() &&
-                 std::chrono::year{year}.is_leap()
-             ? 366
-             : 365;
+  return std::chrono::year{year}.is_leap() ? 366 : 365;
+}
+
+// A level's days by key. A hosted database may answer a node whose keys are all small numbers as
+// an array: its indices are the day keys.
+std::vector<std::pair<std::string, const nlohmann::json*>> daysOf(const nlohmann::json& level) {
+  std::vector<std::pair<std::string, const nlohmann::json*>> days;
+  if (level.is_object())
+    for (const auto& [key, day] : level.items()) days.emplace_back(key, &day);
+  if (level.is_array())
+    for (std::size_t at = 0; at < level.size(); ++at)
+      if (!level[at].is_null()) days.emplace_back(std::to_string(at), &level[at]);
+  return days;
 }
 
 void setSprite(GameObject& row, const char* child, const std::string& sprite) {
@@ -379,13 +390,13 @@ void results::startDayRead() {
       if (kind == ChallengeKind::Spelling) log.error("task faulted: " + reply.error);
       return;
     }
+    const auto days = daysOf(reply.value);
     std::vector<std::string> keys;
-    if (reply.value.is_object())
-      for (const auto& [key, day] : reply.value.items()) keys.push_back(key);
+    for (const auto& day : days) keys.push_back(day.first);
     const auto plan = planDays(keys, today, daysInYear(lastYear));
     const TextCollator collator(locale);
     for (std::size_t at = 0; at < keys.size(); ++at) {
-      const auto& day = reply.value[keys[at]];
+      const nlohmann::json& day = *days[at].second;
       if (plan[at] == DayUse::Today) challengeData[0] = parseDayBoard(day, collator);
       if (plan[at] == DayUse::Yesterday) challengeData[1] = parseDayBoard(day, collator);
       if (plan[at] == DayUse::Delete) database->remove(node / keys[at]);

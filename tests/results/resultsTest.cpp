@@ -255,6 +255,21 @@ TEST_P(ChallengeResults, OnFirstJanuaryTheYearsLastDayIsYesterday) {
       << "a day above today is left alone";
 }
 
+// A hosted database may answer a level whose day keys are all small numbers as an array.
+TEST_P(ChallengeResults, ALevelAnsweredAsAnArrayIsReadByIndex) {
+  if (!GetParam()) GTEST_SKIP() << "only a hosted database answers so";
+  login::dayOfYear = 3;
+  json level = json::array({nullptr,
+                            nullptr,
+                            {{"Kim GB", {{"correct", 4}, {"time", 90}}}},
+                            {{"Ann GB", {{"correct", 5}, {"time", 90}}}}});
+  server.setTree({{"DailySpellingChallenge", {{"2", level}}}});
+  open("challenge");
+  EXPECT_EQ(column("challengeRows", "name"), (std::vector<std::string>{"Ann GB"}));
+  screen.tap("yesterdaysResults");
+  EXPECT_EQ(column("challengeRows", "name"), (std::vector<std::string>{"Kim GB"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, ChallengeResults, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Hosted" : "Embedded"; });
 
