@@ -28,14 +28,6 @@ bool parse(const std::string& text, Entry& entry) {
 
 }  // namespace
 
-DatabasePath bestTimesNode(std::string_view kind, int table) {
-  return DatabasePath("MathBestTimes") / kind / table;
-}
-
-std::string bestTimeEntry(int seconds, std::string_view child, std::string_view region) {
-  return std::to_string(seconds) + " " + std::string(child) + " " + std::string(region);
-}
-
 std::vector<std::string> sortedBestTimes(const nlohmann::json& node, const TextCollator& collator) {
   std::vector<std::string> texts;
   if (node.is_object())
