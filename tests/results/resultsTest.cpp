@@ -9,6 +9,8 @@
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "core/parentalGate.hpp"
+#include "lists/CustomListStore.hpp"
+#include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
 #include "maths/tablesMenu.hpp"
 #include "maths/tablesTestSelection.hpp"
@@ -103,6 +105,24 @@ TEST_F(ResultsScreen, AnAdvancedTestListsTheTableByItsValueAndBackOpensTheTableC
   EXPECT_EQ(tablesTestSelection::tableNumber, 25);
   screen.tap("backButton");
   EXPECT_EQ(screen.sceneName(), "tablesTestSelection");
+}
+
+TEST_F(ResultsScreen, ACustomListsResultsShowTheWholeListWithTheStoredProgress) {
+  CustomListStore store(screen.prefs(), screen.log(), screen.dataFolder());
+  const std::vector<std::string> words{"owl", "cat", "dog"};
+  ASSERT_EQ(store.createList("Maya", "Animals", words, CustomListStore::Origin::Typed),
+            CustomListStore::Result::Done);
+  choice::testSelected = "custom";
+  customSpellingLists::selectedList = "Animals";
+  customSpellingLists::correctCustomWordscurrentList = {"dog"};
+  screen.load("results");
+  EXPECT_EQ(screen.text("selectListText"), "Animals");
+  EXPECT_EQ(column("resultRows", "label"), words);
+  EXPECT_EQ(marks(), (std::vector<std::string>{"x", "x", "v"}));
+  EXPECT_EQ(customSpellingLists::currentCustomSpellingListWords,
+            (std::vector<std::string>{"Animals", "owl", "cat", "dog"}));
+  screen.tap("backButton");
+  EXPECT_TRUE(screen.errors().empty());
 }
 
 // The maths screen posts a new best time; the results screen offers the table's board, sorted by
