@@ -515,9 +515,7 @@ void results::askParents(const std::string& question) {
   component<Text>("alertButton2Text").setText(scripts("No"));
   component<Text>("alertButton1Text").setText(scripts("Yes"));
   component<Text>("alertText").setText(question);
-  parentalGate::restrictedView = &alert;
-  parentalGate::parentalAlertView = &object("parentalAlert");
-  parentalGate::parentalAlertView->setActive(true);
+  parentalGate::guard(object("parentalAlert"), alert);
 }
 
 void results::sendEmail() {
