@@ -15,6 +15,7 @@ void registerSoundBehaviours(BehaviourRegistry& registry);
 void registerListBehaviours(BehaviourRegistry& registry);
 void registerSpellingBehaviours(BehaviourRegistry& registry);
 void registerMathsBehaviours(BehaviourRegistry& registry);
+void registerResultsBehaviours(BehaviourRegistry& registry);
 
 void registerAppBehaviours(BehaviourRegistry& registry) {
   registry.add<login>("login");
@@ -24,6 +25,7 @@ void registerAppBehaviours(BehaviourRegistry& registry) {
   registerListBehaviours(registry);
   registerSpellingBehaviours(registry);
   registerMathsBehaviours(registry);
+  registerResultsBehaviours(registry);
   registry.add<kitDemo>("kitDemo");
   registry.add<collision_test>("collision_test");
 }

@@ -30,6 +30,7 @@
 #include "platform/prefs/PreferenceStore.hpp"
 #include "platform/speech/DeviceVoice.hpp"
 #include "platform/text/CaseMapping.hpp"
+#include "results/results.hpp"
 #include "spelling/gameSelected.hpp"
 #include "spelling/spellingTest.hpp"
 
@@ -100,6 +101,7 @@ void login::resetAppState() {
   tablesMenu::resetAppState();
   tablesTestSelection::resetAppState();
   tablesTester::resetAppState();
+  results::resetAppState();
 }
 
 void login::getUserDefaults(PreferenceStore& store, Log& log) {

@@ -12,11 +12,12 @@ class Text;
 // The parental gate: a panel that asks for the product of two numbers from 3 to 6, typed on its
 // own keypad, before a panel meant for parents opens.
 //
-// Placing it on a screen: add one object (the gate panel, inactive at first) carrying the
-// behaviour "parentalGate", after the panels it guards in the layout so that it draws on top. Under
-// it place three objects with a text: "alertText" (the prompt), "Question" (the question) and
-// "inputField" (shows the typed answer). Bind the keypad: digit buttons to
-// "parentalGate.keyClicked" with "self" (the label of the button is appended), and buttons to
+// Placing it on a screen: `{"name": "parentalAlert", "include": "shared/parentalGate.json",
+// "active": false}` after the panels it guards, so that it draws on top. The piece is the gate
+// panel carrying the behaviour "parentalGate"; under it are three objects with a text:
+// "alertText" (the prompt), "Question" (the question) and "inputField" (shows the typed answer).
+// Its keypad is bound: digit buttons to "parentalGate.keyClicked" with "self" (the label of the
+// button is appended), and buttons to
 // "parentalGate.backspaceClicked", "parentalGate.checkAnswer" and "parentalGate.closeParentalView";
 // a space key, if any, to "parentalGate.spaceClicked". The names are looked up inside the gate
 // panel only, so the screen may use the same names elsewhere.

@@ -8,8 +8,12 @@
 
 namespace quillby {
 
+DatabasePath bestTimesNode(std::string_view kind, int table) {
+  return DatabasePath("MathBestTimes") / kind / table;
+}
+
 DatabasePath bestTimeNode(std::string_view kind, int table, std::string_view player) {
-  return DatabasePath("MathBestTimes") / kind / table / player;
+  return bestTimesNode(kind, table) / player;
 }
 
 std::string bestTimeEntry(int seconds, std::string_view child, std::string_view region) {

@@ -9,6 +9,9 @@ namespace quillby {
 
 struct Services;
 
+// "MathBestTimes" / kind / table: every player's best time of one maths table, the board the
+// results screen reads.
+DatabasePath bestTimesNode(std::string_view kind, int table);
 // "MathBestTimes" / kind / table / player key: one player's best time of a maths table, the
 // table being the advanced table's index for the advanced kind.
 DatabasePath bestTimeNode(std::string_view kind, int table, std::string_view player);

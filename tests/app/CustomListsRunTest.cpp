@@ -61,5 +61,16 @@ TEST(CustomListsRun, AChildsListsThroughTheRealProgram) {
         << word;
 }
 
+// The same device: a list's results and a finished test of it end on the results screen.
+TEST(CustomListsRun, AListsResultsAndItsTestEndOnTheResultsScreen) {
+  TempFolder data;
+  prepareDevice(data.path());
+  const auto script =
+      std::filesystem::path(QUILLBY_SOURCE_DIR) / "tests/e2e/customlists/results.script";
+  EXPECT_EQ(runProgram({QUILLBY_BINARY, "--headless", "--script", script.string(), "--data-dir",
+                        data.path().string(), "--locale", "en_US", "--seed", "7"}),
+            0);
+}
+
 }  // namespace
 }  // namespace quillby

@@ -12,9 +12,13 @@
 #include <thread>
 #include <vector>
 
+#include "core/ChallengePost.hpp"
+#include "core/choice.hpp"
 #include "core/login.hpp"
 #include "core/parentalGate.hpp"
 #include "lists/CustomListStore.hpp"
+#include "maths/tablesMenu.hpp"
+#include "maths/tablesTestSelection.hpp"
 #include "platform/desktop/SdlFonts.hpp"
 #include "platform/engine/TextLayout.hpp"
 #include "support/LayoutCheck.hpp"
@@ -28,7 +32,8 @@ namespace {
 // "give coins N", "spell wrong to the end" (answers every word of the test wrong), "fill in wrong
 // to the end" (the same in fill in the blanks, one letter a word), "make custom lists" (two lists
 // for the child, the screen opened again), "answer the gate" (a grown-up answers the parental
-// gate), or "check WHAT" (checks the screen as it stands).
+// gate), "results board" (the results screen on a challenge board or a table's best times, with
+// long names, or back to the provided levels), or "check WHAT" (checks the screen as it stands).
 struct Step {
   std::string verb;
   std::string argument;
@@ -179,7 +184,22 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"check", "spelling test, a wrong answer"},
       {"spell wrong to the end", ""},
       {"check", "spelling test, the score"},
-      {"tap", "backButton"},
+      {"tap", "seeResults"},
+      {"check", "results, a provided test"},
+      {"tap", "printButton"},
+      {"check", "results, parental gate"},
+      {"tap", "gateClose"},
+      {"tap", "printButton"},
+      {"answer the gate", ""},
+      {"check", "results, the share question"},
+      {"tap", "alertButton2"},
+      {"results board", "challenge"},
+      {"check", "results, today's challenge players"},
+      {"tap", "yesterdaysResults"},
+      {"check", "results, yesterday's challenge players"},
+      {"results board", "best times"},
+      {"check", "results, a table's best times"},
+      {"results board", "provided"},
       {"tap", "grade3Button"},
       {"tap", "testButton"},
       {"tap", "startTest"},
@@ -286,6 +306,7 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
         screen.type("z");
       }
     }
+    if (step.verb == "results board") openResultsBoard(step.argument);
     if (step.verb == "spell wrong to the end") {
       for (int word = 0; word < 30 && screen.shown("nextword"); ++word) {
         screen.tap("nextword");
@@ -294,6 +315,42 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
       }
       screen.frames(60);
     }
+  }
+
+  void openResultsBoard(const std::string& board) {
+    tablesTestSelection::viewingbestplayers = false;
+    choice::testSelected = board == "challenge" ? "challenge" : "provided";
+    if (board == "provided") {
+      screen.load("spellingLists");
+      return;
+    }
+    const TimePoint now = screen.clock().now();
+    login::dayOfYear = utcDayOfYear(now);
+    screen.prefs().setInt(login::selectedChild + "challengelevel", 3);
+    const DatabasePath level = DatabasePath("DailySpellingChallenge") / 3;
+    nlohmann::json day, yesterday, times;
+    for (int player = 0; player < 12; ++player) {
+      const std::string key = "Alexandrinaaa" + std::to_string(player) + " SE";
+      day[key] = {{"correct", player % 11}, {"time", 100 + player}};
+      yesterday[key] = {{"correct", 10}, {"time", 500}};
+      times[key] = std::to_string(400 + player) + " Alexandrinaaa" + std::to_string(player) + " SE";
+    }
+    screen.database().set(level / login::dayOfYear, day);
+    screen.database().set(level / (login::dayOfYear - 1), yesterday);
+    screen.database().set(
+        DatabasePath("BestSpellingChallenge") / challengeWeek(now, GetParam().locale) / 3,
+        "010100Alexandrinaaa SE");
+    screen.database().set(DatabasePath("MathBestTimes") / "advanced" / 7, times);
+    if (board == "best times") {
+      choice::testSelected = "tables";
+      tablesMenu::tablesTypeSelected = "advanced";
+      tablesTestSelection::tableNumber = 7;
+      tablesTestSelection::viewingbestplayers = true;
+    }
+    screen.settleDatabase();
+    screen.load("results");
+    screen.settleDatabase();
+    screen.frames(2);
   }
 
   // The screen as drawn in a window of each size.

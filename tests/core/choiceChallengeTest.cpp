@@ -111,13 +111,11 @@ TEST_F(ChallengePanel, ViewResultsOpensTheBoardsOfAnyKind) {
   EXPECT_EQ(screen.text("instructionstext"),
             "Tap a challenge to see how everyone did today and yesterday.");
   screen.tap("additionChallengeButton");
-  EXPECT_FALSE(hub().viewingresults());
+  // The hub has opened the results on the addition board.
+  EXPECT_EQ(choice::testSelected, "timestables");
   EXPECT_EQ(tablesMenu::tablesTypeSelected, "addition");
-  EXPECT_FALSE(screen.shown("choices"));
-  EXPECT_TRUE(screen.log().capturedContains(LogLevel::Error, "\"results\""));
-
-  screen.tap("closeChallengeButton");
-  EXPECT_FALSE(screen.shown("challengeAlert"));
+  EXPECT_EQ(screen.sceneName(), "results");
+  EXPECT_TRUE(screen.shown("challengeRows"));
   EXPECT_TRUE(screen.errors().empty());
 }
 

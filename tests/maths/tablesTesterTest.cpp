@@ -162,7 +162,9 @@ TEST_F(MathsScreen, TheTableChoiceShowsTheKindsSignsAndBestTimes) {
   EXPECT_FALSE(screen.shown("twelve"));
   screen.tap("bestPlayers3");
   EXPECT_TRUE(tablesTestSelection::viewingbestplayers);
-  EXPECT_EQ(tablesTestSelection::tableNumber, 3);
+  // The results screen reads the board by the index and shows the table by its value.
+  EXPECT_EQ(screen.sceneName(), "results");
+  EXPECT_EQ(tablesTestSelection::tableNumber, 25);
   EXPECT_TRUE(screen.errors().empty());
 }
 

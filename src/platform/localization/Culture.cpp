@@ -11,19 +11,18 @@ namespace {
 
 constexpr const char* kFallbackRegion = "US";
 
-// "en_AU.UTF-8@euro" as the environment gives it, as ICU names it: "en_AU".
+bool isRegion(std::string_view code) {
+  return code.size() == 2 && code[0] >= 'A' && code[0] <= 'Z' && code[1] >= 'A' && code[1] <= 'Z';
+}
+
+}  // namespace
+
 std::string icuLocaleId(std::string_view deviceLocale) {
   std::string id(deviceLocale.substr(0, deviceLocale.find_first_of(".@")));
   for (char& character : id)
     if (character == '-') character = '_';
   return id;
 }
-
-bool isRegion(std::string_view code) {
-  return code.size() == 2 && code[0] >= 'A' && code[0] <= 'Z' && code[1] >= 'A' && code[1] <= 'Z';
-}
-
-}  // namespace
 
 std::string regionCode(std::string_view deviceLocale) {
   const std::string id = icuLocaleId(deviceLocale);
