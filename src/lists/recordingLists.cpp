@@ -108,6 +108,10 @@ void recordingLists::showStep(Step step) {
   object("manualorscanalert").setActive(step == Step::Choosing);
   const bool typing = step == Step::Typing;
   field_->readOnly = !typing;
+  // The field stands beside its OK button while typing, and alone in the middle after.
+  constexpr float kFieldTop = 178, kFieldShift = -90;
+  field_->gameObject().rect() = RectTransform::anchored(
+      {0.5f, 0}, {typing ? kFieldShift : 0, kFieldTop}, {560, 84}, {0.5f, 0});
   object("doneButton").setActive(typing);
   object("finishButton").setActive(typing && currentList.size() > entriesAtStart_);
   object("recordWordButton").setActive(step == Step::WordTyped);
