@@ -223,14 +223,13 @@ void editLists::addSentence(GameObject& button) {
   if (entry == 0 || entry >= currentCustomSpellingListWords.size()) return;
   if (!microphoneAccess::granted(services())) {
     microphoneAccess::request(services());
-    // The desktop answers at once; a second refusal in this visit is the parent's "do not ask
-    // again", which the platform reports with its own message.
-    if (!microphoneAccess::granted(services()) && useCallbacks) {
+    useCallbacks = true;
+    // The desktop answers at once: a refusal is told now, as a phone tells a refusal for good.
+    if (!microphoneAccess::granted(services())) {
       component<Text>("noCameraText").localize({"UI", "MicAccessAlert"});
       object("noCameraAlert").setActive(true);
+      return;
     }
-    useCallbacks = true;
-    return;
   }
   word = currentCustomSpellingListWords[entry];
   button.setActive(false);

@@ -200,6 +200,16 @@ TEST_F(ListEditor, ASentenceThatCannotBeWrittenIsToldAndNotCounted) {
   EXPECT_TRUE(screen.shown(row(1, "sentenceButton")));
 }
 
+TEST_F(ListEditor, WithoutAMicrophoneASentenceButtonExplains) {
+  screen.permissions().refuse("android.permission.RECORD_AUDIO");
+  screen.tap(row(1, "sentenceButton"));
+  EXPECT_TRUE(screen.shown("noCameraAlert"));
+  EXPECT_EQ(screen.text("noCameraText"), screen.localization().text("UI", "MicAccessAlert"));
+  EXPECT_FALSE(screen.shown("sentencePanel"));
+  screen.tap("closeNoCameraButton");
+  EXPECT_TRUE(screen.shown(row(1, "sentenceButton")));
+}
+
 TEST_F(ListEditor, TheMenuButtonOnlyGoesToTheHub) {
   editLists::fromaddword = true;
   screen.tap("menuButton");

@@ -30,7 +30,7 @@ constexpr int kFramesAfterInput = 2;
 
 const std::set<std::string> kVerbs{"tap",        "drag",      "wheel",   "type",   "key",
                                    "frames",     "wait",      "clock",   "expect", "resize",
-                                   "screenshot", "lowmemory", "capture", "watch"};
+                                   "screenshot", "lowmemory", "capture", "watch",  "open"};
 constexpr int kDefaultDragSteps = 10;
 // How long a capture may take to be written before the script gives up on it. It is encoded on
 // a worker thread, in real time: frames that draw nothing pass far faster than that.
@@ -217,6 +217,12 @@ void ScriptRunner::run(const Command& command) {
   }
   if (command.verb == "capture") return capture(command);
   if (command.verb == "watch") return watch(command);
+  if (command.verb == "open") {
+    if (engine_.scene() == nullptr) return fail(command, "no scene is running");
+    engine_.scene()->loadScene(command.rest);
+    framesToWait_ = kFramesAfterInput;
+    return;
+  }
   if (command.verb == "lowmemory") {
     engine_.lowMemory.invoke();
     framesToWait_ = 1;
@@ -423,6 +429,14 @@ void ScriptRunner::expect(const Command& command) {
                         std::string(what == "drawn" ? "drawn again" : "left as it was") +
                         " during the last wait, but " + std::to_string(drawn) +
                         " frame(s) were drawn");
+    return;
+  }
+  if (what == "file") {
+    const auto path = engine_.services().dataFolder / rest;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) == 0)
+      fail(command, "expected the file \"" + rest + "\" in the data folder, with something in it");
     return;
   }
   if (what == "scene") {

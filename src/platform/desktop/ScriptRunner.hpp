@@ -36,10 +36,13 @@ class CaptureCall;
 //   capture FILE             ask the screen capture for the next drawn frame (FILE inside the data
 //                            folder unless absolute) and wait until it is told done
 //   resize WIDTH HEIGHT      resize the window
+//   open SCENE               open a scene as a screen of the app would (app state kept), for a
+//                            screen that no tap leads to yet
 //   lowmemory                raise the platform's low-memory warning, as a phone short of memory
 //   does expect shown NAME | expect hidden NAME | expect text NAME TEXT | expect field NAME TEXT
 //                            (shown: active, not scaled to nothing, not scrolled out of view)
 //   expect scene NAME        the active scene
+//   expect file PATH         a file of the data folder (PATH inside it) exists and is not empty
 //   expect scroll NAME OFFSET  a scroll view's offset from its top, in whole canvas units
 //   expect logged TEXT       a log line so far contains TEXT
 //   expect captured          the last capture is a whole PNG of the window
