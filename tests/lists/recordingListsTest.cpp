@@ -274,5 +274,25 @@ TEST_F(NewListScreen, ScanningAndSampleListsAreHiddenUntilTheirScreensExist) {
   EXPECT_TRUE(screen.errors().empty());
 }
 
+// With stand-ins for the camera screens the two choices show; offline, each says why it cannot be
+// used and goes.
+TEST_F(NewListScreen, OfflineTheCameraChoicesSayWhyAndGo) {
+  screen.addLayoutFolder(fs::path(QUILLBY_SOURCE_DIR) / "tests/scenes/camera");
+  openScreen();
+  EXPECT_TRUE(screen.shown("scanButton"));
+  EXPECT_TRUE(screen.shown("sampleButton"));
+  const float shortCard = 348;
+  EXPECT_GT(screen.engine().scene()->rectOf(screen.object("choiceCard")).height, shortCard);
+  screen.tap("scanButton");
+  EXPECT_EQ(screen.text("newsamplestext"),
+            message("UI", "You require internet access to scan word lists"));
+  EXPECT_FALSE(screen.shown("scanButton"));
+  screen.tap("sampleButton");
+  EXPECT_FALSE(screen.shown("sampleButton"));
+  EXPECT_EQ(screen.sceneName(), "recordingTests");
+  EXPECT_FALSE(screen.permissions().wasRequested("android.permission.CAMERA"));
+  EXPECT_EQ(screen.analytics().events().back().parameters.at("content"), "sampleLists");
+}
+
 }  // namespace
 }  // namespace quillby
