@@ -25,7 +25,6 @@ const Colour kBlue{0, 0, 1, 1};
 class ListEditor : public ::testing::Test {
  protected:
   void SetUp() override {
-    screen.load("editScannedTest");  // a first process, so the app state below is kept
     save({"cat", "dog", "cat", "hen"});
     store().saveCorrectWords("Maya", "Week 1", std::vector<std::string>{"dog"});
     open();

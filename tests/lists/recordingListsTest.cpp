@@ -25,7 +25,6 @@ class NewListScreen : public ::testing::Test {
  protected:
   void SetUp() override { openScreen(); }
   void openScreen() {
-    screen.load("recordingTests");
     login::selectedChild = "Maya";
     screen.load("recordingTests");
   }
