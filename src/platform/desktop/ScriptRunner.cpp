@@ -30,7 +30,7 @@ constexpr int kFramesAfterInput = 2;
 
 const std::set<std::string> kVerbs{"tap",        "drag",      "wheel",   "type",   "key",
                                    "frames",     "wait",      "clock",   "expect", "resize",
-                                   "screenshot", "lowmemory", "capture", "watch",  "open"};
+                                   "screenshot", "lowmemory", "capture", "watch"};
 constexpr int kDefaultDragSteps = 10;
 // How long a capture may take to be written before the script gives up on it. It is encoded on
 // a worker thread, in real time: frames that draw nothing pass far faster than that.
@@ -217,12 +217,6 @@ void ScriptRunner::run(const Command& command) {
   }
   if (command.verb == "capture") return capture(command);
   if (command.verb == "watch") return watch(command);
-  if (command.verb == "open") {
-    if (engine_.scene() == nullptr) return fail(command, "no scene is running");
-    engine_.scene()->loadScene(command.rest);
-    framesToWait_ = kFramesAfterInput;
-    return;
-  }
   if (command.verb == "lowmemory") {
     engine_.lowMemory.invoke();
     framesToWait_ = 1;

@@ -36,8 +36,6 @@ class CaptureCall;
 //   capture FILE             ask the screen capture for the next drawn frame (FILE inside the data
 //                            folder unless absolute) and wait until it is told done
 //   resize WIDTH HEIGHT      resize the window
-//   open SCENE               open a scene as a screen of the app would (app state kept), for a
-//                            screen that no tap leads to yet
 //   lowmemory                raise the platform's low-memory warning, as a phone short of memory
 //   does expect shown NAME | expect hidden NAME | expect text NAME TEXT | expect field NAME TEXT
 //                            (shown: active, not scaled to nothing, not scrolled out of view)
