@@ -5,6 +5,7 @@
 
 #include "core/login.hpp"
 #include "lists/CustomListStore.hpp"
+#include "lists/GC_Vision_Example.hpp"
 #include "lists/MicrophoneAccess.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "platform/engine/InputField.hpp"
@@ -52,12 +53,15 @@ editLists::editLists() {
   handle("changeUser", &editLists::changeUser);
   handle("closeNoCamera", &editLists::closeNoCamera);
   handle("closeAlert", &editLists::closeAlert);
+  handle("closeEditAlert", &editLists::closeEditAlert);
 }
 
 void editLists::start() {
   recorder_.emplace(services().microphone, *services().log, ListRecorder::kEditorFrequency);
   rows_ = &component<ScrollView>("scrollView");
   editField_ = &component<InputField>("wordeditInput");
+  // After a scan the parent is asked to check the words found.
+  object("editAlert").setActive(GC_Vision_Example::fromScannedList);
   sentencesAdded.clear();
   component<Text>("currentUser").setText(login::selectedChild);
   component<Text>("coins").setText(std::to_string(login::coinsCounter));
@@ -187,6 +191,7 @@ void editLists::editingWord(GameObject& button) {
   const std::size_t entry = entryOf(button);
   if (entry == 0 || entry >= currentCustomSpellingListWords.size()) return;
   wordNumber = static_cast<int>(entry);
+  GC_Vision_Example::fromScannedList = false;
   showRowView(false);
   object("editPanel").setActive(true);
   editField_->setText(currentCustomSpellingListWords[entry]);
@@ -275,6 +280,7 @@ void editLists::cancelSentence() {
 // --- The list ------------------------------------------------------------------------------------
 
 void editLists::addWord() {
+  GC_Vision_Example::fromScannedList = false;
   fromaddword = true;
   scene().loadScene("recordingTests");
 }
@@ -303,23 +309,30 @@ void editLists::deleteList() {
 // --- Leaving -------------------------------------------------------------------------------------
 
 void editLists::backClicked() {
+  GC_Vision_Example::fromScannedList = false;
   scene().loadScene("customSpellingLists");
 }
 
 // Only goes to the hub: the list being edited stays as it is.
 void editLists::menuClicked() {
   fromaddword = false;
+  GC_Vision_Example::fromScannedList = false;
   scene().loadScene("choice");
 }
 
 void editLists::changeUser() {
   fromaddword = false;
+  GC_Vision_Example::fromScannedList = false;
   login::selectedChild.clear();
   scene().loadScene("login");
 }
 
 void editLists::closeNoCamera() {
   object("noCameraAlert").setActive(false);
+}
+
+void editLists::closeEditAlert() {
+  object("editAlert").setActive(false);
 }
 
 void editLists::closeAlert() {

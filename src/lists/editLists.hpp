@@ -64,6 +64,7 @@ class editLists final : public Behaviour {
   void changeUser();
   void closeNoCamera();
   void closeAlert();
+  void closeEditAlert();
 
   std::vector<std::string> sentencesAdded;
   std::string word;

@@ -5,6 +5,7 @@
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "lists/CustomListStore.hpp"
+#include "lists/GC_Vision_Example.hpp"
 #include "lists/MicrophoneAccess.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/editLists.hpp"
@@ -354,6 +355,7 @@ void recordingLists::finishListButtonClicked() {
   object("doneButton").setActive(false);
   customSpellingLists::customListNames = store.listNames(login::selectedChild);
   editLists::fromaddword = false;
+  GC_Vision_Example::fromScannedList = false;
   scene().loadScene("customSpellingLists");
 }
 

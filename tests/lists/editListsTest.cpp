@@ -7,6 +7,7 @@
 
 #include "core/login.hpp"
 #include "lists/CustomListStore.hpp"
+#include "lists/GC_Vision_Example.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "platform/audio/WavFile.hpp"
 #include "platform/engine/InputField.hpp"
@@ -207,6 +208,16 @@ TEST_F(ListEditor, WithoutAMicrophoneASentenceButtonExplains) {
   EXPECT_FALSE(screen.shown("sentencePanel"));
   screen.tap("closeNoCameraButton");
   EXPECT_TRUE(screen.shown(row(1, "sentenceButton")));
+}
+
+TEST_F(ListEditor, AfterAScanTheParentIsAskedToCheckTheWords) {
+  EXPECT_FALSE(screen.shown("editAlert"));
+  GC_Vision_Example::fromScannedList = true;
+  open();
+  EXPECT_TRUE(screen.shown("editAlert"));
+  screen.tap("closeEditAlertButton");
+  screen.tap("backButton");
+  EXPECT_FALSE(GC_Vision_Example::fromScannedList);
 }
 
 TEST_F(ListEditor, TheMenuButtonOnlyGoesToTheHub) {

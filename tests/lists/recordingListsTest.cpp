@@ -266,9 +266,9 @@ TEST_F(NewListScreen, WithoutAMicrophoneTheFirstTapAsksAndLaterTapsExplain) {
   EXPECT_TRUE(screen.shown("noCameraAlert"));
 }
 
-TEST_F(NewListScreen, ScanningAndSampleListsAreHiddenUntilTheirScreensExist) {
+TEST_F(NewListScreen, TheSampleListsAreHiddenUntilTheirScreenExists) {
   EXPECT_TRUE(screen.shown("manualButton"));
-  EXPECT_FALSE(screen.shown("scanButton"));
+  EXPECT_TRUE(screen.shown("scanButton"));
   EXPECT_FALSE(screen.shown("sampleButton"));
   EXPECT_TRUE(screen.errors().empty());
 }
