@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/CoreBehaviours.hpp"
+#include "platform/audio/FakeMicrophone.hpp"
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/RecordingSink.hpp"
 #include "platform/camera/GstCamera.hpp"
@@ -48,6 +49,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kAlreadyOpenStatus = 4;
+constexpr float kFakeMicrophoneLevel = 0.25f;
 
 struct Options {
   std::optional<std::filesystem::path> script;
@@ -61,6 +63,8 @@ struct Options {
   bool headless = false;
   bool windowed = false;  // a script runs in a shown window at the real frame rate
   bool freshData = false;
+  // Record from a microphone that hears a steady level, for scripted runs on machines without one.
+  bool fakeMicrophone = false;
   int width = 1280;
   int height = 800;
 };
@@ -68,7 +72,8 @@ struct Options {
 const char* kUsage =
     "usage: quillby [--headless] [--script FILE [--windowed]] [--frames N] [--data-dir DIR]\n"
     "               [--fresh-data] [--locale ll_CC] [--now YYYY-MM-DDTHH:MM:SSZ] [--seed N]\n"
-    "               [--size WxH] [--scene-dir DIR] [--scene NAME]\n";
+    "               [--size WxH] [--scene-dir DIR] [--scene NAME]\n"
+    "               [--fake-microphone]\n";
 
 std::optional<Options> parseOptions(int argc, char** argv) {
   Options options;
@@ -83,6 +88,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
       options.headless = true;
     } else if (flag == "--windowed") {
       options.windowed = true;
+    } else if (flag == "--fake-microphone") {
+      options.fakeMicrophone = true;
     } else if (flag == "--fresh-data") {
       options.freshData = true;
     } else if (flag == "--script" && (given = value())) {
@@ -205,7 +212,10 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   SdlAudioOutput speakers(log);
   RecordingSink silentOutput(SinkPace::RealTime, 0);
   if (headless || !connectMixer(mixer, speakers)) connectMixer(mixer, silentOutput);
-  SdlMicrophone microphone(log);
+  SdlMicrophone deviceMicrophone(log);
+  FakeMicrophone fakeMicrophone(log);
+  Microphone& microphone =
+      options.fakeMicrophone ? static_cast<Microphone&>(fakeMicrophone) : deviceMicrophone;
   EspeakVoice voice(mixer, log);
   CurlHttpClient http(log);
   Reachability reachability(http, settings);
@@ -287,7 +297,10 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
     const double elapsed = std::min(0.1, std::chrono::duration<double>(now - last).count());
     last = now;
     engine.setCanvasSize(window.canvasSize());
-    engine.step(fixedSteps ? kFrameSeconds : elapsed, input);
+    const double frameSeconds = fixedSteps ? kFrameSeconds : elapsed;
+    if (options.fakeMicrophone && fakeMicrophone.isRecording())
+      fakeMicrophone.feedSeconds(frameSeconds, kFakeMicrophoneLevel);
+    engine.step(frameSeconds, input);
     if (engine.scene() == nullptr) break;
     window.draw(*engine.scene(), engine.focusedField(), engine.frameCount(),
                 engine.focusedControl());

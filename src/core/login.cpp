@@ -11,6 +11,8 @@
 #include "core/choice.hpp"
 #include "core/parentalGate.hpp"
 #include "lists/customSpellingLists.hpp"
+#include "lists/editLists.hpp"
+#include "lists/recordingLists.hpp"
 #include "lists/spellingLists.hpp"
 #include "maths/tablesMenu.hpp"
 #include "maths/tablesTestSelection.hpp"
@@ -95,6 +97,8 @@ void login::resetAppState() {
   choice::resetAppState();
   spellingLists::resetAppState();
   customSpellingLists::resetAppState();
+  recordingLists::resetAppState();
+  editLists::resetAppState();
   spellingTest::resetAppState();
   gameSelected::resetAppState();
   parentalGate::resetAppState();

@@ -1,6 +1,9 @@
 #include "lists/GC_Vision_Example.hpp"
 #include "lists/MobileCam.hpp"
 #include "lists/customSpellingLists.hpp"
+#include "lists/editLists.hpp"
+#include "lists/recordingLight.hpp"
+#include "lists/recordingLists.hpp"
 #include "lists/spellingLists.hpp"
 #include "lists/testOrPractice.hpp"
 #include "platform/engine/BehaviourRegistry.hpp"
@@ -13,6 +16,9 @@ void registerListBehaviours(BehaviourRegistry& registry) {
   registry.add<customSpellingLists>("customSpellingLists");
   registry.add<spellingLists>("spellingLists");
   registry.add<testOrPractice>("testOrPractice");
+  registry.add<recordingLists>("recordingLists");
+  registry.add<editLists>("editLists");
+  registry.add<recordingLight>("recordingLight");
 }
 
 }  // namespace quillby

@@ -70,6 +70,12 @@ class ScanScreen : public ::testing::Test {
     return *static_cast<GC_Vision_Example*>(
         screen.engine().scene()->behaviourOfType("GC_Vision_Example"));
   }
+  // Whether the scan still waits for its answer; a scan that has opened the editor waits no more.
+  bool waiting() {
+    const auto* scan = static_cast<GC_Vision_Example*>(
+        screen.engine().scene()->behaviourOfType("GC_Vision_Example"));
+    return scan != nullptr && scan->_isWaitingForResponse;
+  }
   bool opened(const std::string& scene) {
     return screen.sceneName() == scene ||
            screen.log().capturedContains(LogLevel::Error, "scene \"" + scene + "\" does not exist");
@@ -88,7 +94,7 @@ class ScanScreen : public ::testing::Test {
   }
   void scan() {
     screen.tap("Button_Annotate");
-    ASSERT_TRUE(waitFor([&] { return !vision()._isWaitingForResponse; }));
+    ASSERT_TRUE(waitFor([&] { return !waiting(); }));
   }
   int requestCount() {
     std::lock_guard lock(mutex);
@@ -213,7 +219,7 @@ TEST_F(ScanScreen, ASecondPressWhileWaitingSendsNothing) {
   EXPECT_EQ(screen.text("instructions"), "Creating the list, please wait...");
   vision().AnnotateButtonOnClickHandler();
   vision().ChooseImageButtonOnClickHandler();
-  ASSERT_TRUE(waitFor([&] { return !vision()._isWaitingForResponse; }));
+  ASSERT_TRUE(waitFor([&] { return !waiting(); }));
   EXPECT_EQ(requestCount(), 1);
   EXPECT_EQ(json::parse(body)["requests"][0]["imageContext"]["languageHints"],
             json::array({"german"}));

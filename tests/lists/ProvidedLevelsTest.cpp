@@ -65,12 +65,21 @@ TEST(ProgressPercent, IsTruncatedFromASinglePrecisionShare) {
     int percent;
   };
   const Case cases[] = {
-      {0, 200, 0},     {163, 164, 99},  {199, 200, 99},  {106, 200, 52},   {118, 200, 58},
-      {200, 199, 100}, {201, 199, 100}, {164, 164, 100}, {5000, 200, 100},  // more progress than
-                                                                            // the level has words
-                                                                            // never shows over 100
-                                                                            // %
-      {1, 200, 0},     {2, 200, 1},     {5, 0, 0},
+      {0, 200, 0},
+      {163, 164, 99},
+      {199, 200, 99},
+      {106, 200, 52},
+      {118, 200, 58},
+      {200, 199, 100},
+      {201, 199, 100},
+      {164, 164, 100},
+      {5000, 200, 100},  // more progress than
+                         // the level has words
+                         // never shows over 100
+                         // %
+      {1, 200, 0},
+      {2, 200, 1},
+      {5, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.correct) + " of " + std::to_string(c.count));

@@ -425,6 +425,14 @@ void ScriptRunner::expect(const Command& command) {
                         " frame(s) were drawn");
     return;
   }
+  if (what == "file") {
+    const auto path = engine_.services().dataFolder / rest;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) == 0)
+      fail(command, "expected the file \"" + rest + "\" in the data folder, with something in it");
+    return;
+  }
   if (what == "scene") {
     if (engine_.sceneName() != rest)
       fail(command, "expected scene \"" + rest + "\" but it was \"" + engine_.sceneName() + "\"");

@@ -40,6 +40,7 @@ class CaptureCall;
 //   does expect shown NAME | expect hidden NAME | expect text NAME TEXT | expect field NAME TEXT
 //                            (shown: active, not scaled to nothing, not scrolled out of view)
 //   expect scene NAME        the active scene
+//   expect file PATH         a file of the data folder (PATH inside it) exists and is not empty
 //   expect scroll NAME OFFSET  a scroll view's offset from its top, in whole canvas units
 //   expect logged TEXT       a log line so far contains TEXT
 //   expect captured          the last capture is a whole PNG of the window
