@@ -67,6 +67,7 @@ void spellingTest::resetAppState() {
 }
 
 spellingTest::spellingTest() {
+  handle("getDefinition", &spellingTest::getDefinition);
   handle("startTestClicked", &spellingTest::startTestClicked);
   handle("CheckSpelling", &spellingTest::CheckSpelling);
   handle("NextWordClicked", &spellingTest::NextWordClicked);
@@ -586,11 +587,11 @@ void spellingTest::update() {
 }
 
 void spellingTest::updateVoiceButtons() {
-  // The definition button stays hidden until definitions can be spoken: a button that does
-  // nothing would stand where a child looks for the sentence.
+  // The voice and definition buttons go together, and the notice of no cloud voice in their stead.
   const auto set = [this](bool notice, bool buttons) {
     show("internetAccess", notice);
     show("changeVoiceButton", buttons);
+    show("playDefinitionButton", buttons);
   };
   if (!online() || !voiceLoaded) {
     set(true, false);

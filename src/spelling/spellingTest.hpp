@@ -11,10 +11,12 @@
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/Geometry.hpp"
 #include "platform/speech/CloudVoice.hpp"
+#include "spelling/Definitions.hpp"
 
 namespace quillby {
 
 class InputField;
+class DefinitionServices;
 
 // The spelling test screen: the typed test on a provided or custom list, the daily challenge and
 // the spelling games all run here on the current word list. The screen draws the run's words,
@@ -131,6 +133,9 @@ class spellingTest final : public Behaviour {
   void previousVoice();
   void nextVoice();
 
+  // Definitions (spellingTestDefinitions.cpp).
+  void getDefinition();
+
   // The offered voice names and the one shown; the language list's position.
   const std::vector<std::string>& voiceOptions() const { return voiceOptions_; }
   int voiceOption() const { return voiceOption_; }
@@ -234,6 +239,10 @@ class spellingTest final : public Behaviour {
   int voiceOption_ = -1;
   int languagePosition_ = 13;
   bool ssmlOn_ = false;
+
+  bool crosswordClueChosen();
+  Routine speakDefinitionWhenAnswered(std::shared_ptr<const DefinitionServices> web,
+                                      std::shared_ptr<HttpCall> call, DefinitionSource::Kind kind);
 
   static inline bool cloudVoiceAbsenceLogged_ = false;
 };
