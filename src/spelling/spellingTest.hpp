@@ -12,10 +12,12 @@
 #include "platform/engine/Geometry.hpp"
 #include "platform/speech/CloudVoice.hpp"
 #include "spelling/Definitions.hpp"
+#include "spelling/WordGridBuilder.hpp"
 
 namespace quillby {
 
 class InputField;
+struct PointerEvent;
 class DefinitionServices;
 
 // The spelling test screen: the typed test on a provided or custom list, the daily challenge and
@@ -136,6 +138,18 @@ class spellingTest final : public Behaviour {
   // Definitions (spellingTestDefinitions.cpp).
   void getDefinition();
 
+  // Word search and crossword (spellingTestWordGrid.cpp).
+  void showHint();
+  void skipWord();
+  void acrossClicked();
+  void downClicked();
+  void backspaceClicked();
+  // The words laid on the grid, in asking order; empty until the grid is built.
+  std::vector<PlacedWord> gridWords() const;
+  bool wordHasBeenSkipped = false;
+  bool wrongword = false;
+  std::vector<std::string> enteredCrosswords;
+
   // The offered voice names and the one shown; the language list's position.
   const std::vector<std::string>& voiceOptions() const { return voiceOptions_; }
   int voiceOption() const { return voiceOption_; }
@@ -241,6 +255,45 @@ class spellingTest final : public Behaviour {
   bool ssmlOn_ = false;
 
   bool crosswordClueChosen();
+
+  bool smallGrid() const;
+  bool crosswordGame() const;
+  std::string gridName() const;
+  GameObject& gridPart(const std::string& name);
+  GameObject& tileAt(GridPos pos);
+  void beginGridGame();
+  bool drawGridWords();
+  void updateGridGame();
+  void gridBuilt();
+  void startGridGame();
+  void placeGridControls();
+  void listenToTiles();
+  void tilePressed(GridPos pos, const PointerEvent& event);
+  void tileDragged(const PointerEvent& event);
+  void tileReleased();
+  void checkTile();
+  void paintTile(GridPos pos, Colour picture, Colour letters);
+  void drawFoundLine(GridPos first, GridPos last);
+  bool gridWordsRemain() const;
+  void askGridWord(bool speak);
+  void endWordSearch();
+  void endGridGame(bool timed);
+  void crosswordTileTapped(GridPos pos);
+  void chooseCrosswordWord(std::size_t k);
+  void crosswordKey(const std::string& key);
+  void endCrossword();
+  bool keepGridBestTime(int game);
+
+  std::unique_ptr<WordGridBuilder> gridBuilder_;
+  bool gridReady_ = false;
+  bool gridPlayStarted_ = false;
+  bool crosswordChosen_ = false;
+  std::vector<GridPos> selection_;
+  std::optional<GridPos> dragAt_;
+  std::string draggingdirection_ = "notset";
+  GridPos tappedCell_;
+  std::vector<GameObject*> foundLines_;
+  int crosswordListener_ = -1;
   Routine speakDefinitionWhenAnswered(std::shared_ptr<const DefinitionServices> web,
                                       std::shared_ptr<HttpCall> call, DefinitionSource::Kind kind);
 

@@ -17,8 +17,9 @@
 namespace quillby {
 namespace {
 
-const Colour kClueNeeded{0, 1, 1, 1};
-const Colour kClueChosen{1, 1, 1, 1};
+// The notice asks for a word in the attention colour until one is chosen, then reads as body text.
+const Colour kClueNeeded{1, 0.478f, 0.42f, 1};
+const Colour kClueChosen{0.165f, 0.184f, 0.271f, 1};
 constexpr int kCrossword = 4;
 
 }  // namespace
