@@ -56,10 +56,12 @@ const Colour kBlue{0, 0, 1, 1};
 
 // The grid games' column beside the grid: the card behind the buttons, the answer field in it,
 // and the definition button.
-const RectTransform kColumnCard = RectTransform::anchored({0, 0}, {285, 115}, {280, 670}, {0, 0});
-const RectTransform kColumnInput = RectTransform::anchored({0, 0}, {15, 505}, {250, 64}, {0, 0});
+const RectTransform kColumnCard = RectTransform::anchored({0, 0}, {285, 140}, {280, 620}, {0, 0});
+const RectTransform kColumnInput = RectTransform::anchored({0, 0}, {15, 488}, {250, 72}, {0, 0});
+const RectTransform kNoticeUnderGrid =
+    RectTransform::anchored({1, 1}, {-20, -6}, {680, 36}, {1, 1});
 const RectTransform kColumnDefinition =
-    RectTransform::anchored({0, 0}, {300, 375}, {250, 60}, {0, 0});
+    RectTransform::anchored({0, 0}, {300, 390}, {250, 60}, {0, 0});
 
 struct Step {
   const char* name;
@@ -242,6 +244,7 @@ void spellingTest::placeGridControls() {
   card.rect() = kColumnCard;
   for (const auto& child : card.children()) child->setActive(false);
   object("playDefinitionButton").rect() = kColumnDefinition;
+  object("internetAccess").rect() = kNoticeUnderGrid;
   show("changeUserButton", false);
   show("backButton", false);
   show("exitWordSearch", true);
@@ -275,6 +278,8 @@ void spellingTest::startGridGame() {
   show("wordInput", true);
   show("backspaceButton", true);
   object("wordInput").rect() = kColumnInput;
+  wordInput_->placeholderLocalized.reset();
+  wordInput_->placeholder = services().localization->text("UI", "Type a letter");
   wordInput_->setTextWithoutNotify("");
   // Every change of the field is one key; the field never keeps it.
   crosswordListener_ = wordInput_->onValueChanged.addListener([this](const std::string& text) {
