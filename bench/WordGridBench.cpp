@@ -45,15 +45,15 @@ void buildGrid(benchmark::State& state, GridRules rules,
   for (auto _ : state) {
     Random random(seed++);
     WordGridBuilder builder(rules, random);
-    auto begun = Clock::now();
-    builder.begin(words);
-    bool done = false;
-    while (!done) {
+    const auto timed = [&](auto&& work) {
+      const auto begun = Clock::now();
+      work();
       slowestStep = std::max(
           slowestStep, std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
-      begun = Clock::now();
-      done = builder.step();
-    }
+    };
+    timed([&] { builder.begin(words); });
+    bool done = false;
+    while (!done) timed([&] { done = builder.step(); });
     benchmark::DoNotOptimize(builder.placed().size());
   }
   state.counters["slowest_step_ms"] = slowestStep;

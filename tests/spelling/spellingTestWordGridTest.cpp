@@ -241,6 +241,20 @@ TEST_F(SpellingTestCrossword, AWrongKeyKeepsTheCursorAndBackspaceStepsBack) {
   EXPECT_EQ(picture.b, 1) << "the cursor is magenta";
 }
 
+TEST_F(SpellingTestCrossword, TheDefinitionIsTheClueOnlyOnceAWordIsChosen) {
+  openGame(4);
+  screen.tap("startGame");
+  login::definitionWords = {{spellingTest::crossWordWords[0], "a clue"}};
+  test().getDefinition();
+  const Colour asking = screen.object("crosswordInfo").get<Text>()->colour;
+  choose(0);
+  test().getDefinition();
+  const Colour chosen = screen.object("crosswordInfo").get<Text>()->colour;
+  EXPECT_NE(asking.r, chosen.r) << "the notice stands out until a word is chosen";
+  EXPECT_TRUE(screen.log().capturedContains(LogLevel::Info, "Speech: a clue"));
+  login::definitionWords.clear();
+}
+
 TEST(GridEntriesDraw, TenDifferentWordsWithinTheGridsLetterLimit) {
   Random random(3);
   const ParsedLevel level = kLevel;
