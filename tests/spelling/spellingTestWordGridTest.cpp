@@ -2,6 +2,7 @@
 
 #include "core/choice.hpp"
 #include "core/login.hpp"
+#include "lists/CustomListStore.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
 #include "platform/engine/Image.hpp"
@@ -58,7 +59,8 @@ class SpellingTestWordGrid : public ::testing::Test {
     gameSelected::grade1Selected = grade == "grade1";
     spellingLists::grade = grade;
     spellingLists::currentProvidedSpellingList = std::move(level);
-    spellingLists::currentCorrectProvidedWordsString = "correctProvidedWords" + grade;
+    spellingLists::currentCorrectProvidedWordsString =
+        grade == "preschool" ? "correctProvidedWordsPreschool" : "correctProvidedWords" + grade;
     screen.load("spellingTest");
     EXPECT_TRUE(screen.shown("creatingCrossword"));
     EXPECT_FALSE(screen.shown("startGame"));
@@ -145,6 +147,37 @@ TEST_F(SpellingTestWordGrid, TheSmallGridTakesWordsOfAtMostSevenLettersAndAllOfT
   const PlacedWord word = asked();
   dragAcross(word.tiles.front(), word.tiles.back());
   EXPECT_EQ(spellingTest::correctWords.size(), 1u);
+}
+
+TEST_F(SpellingTestWordGrid, ThePreschoolWordSearchShowsTheWordsPictureInsteadOfItsSentence) {
+  openGame(1, "preschool");
+  screen.tap("startGame");
+  EXPECT_TRUE(screen.shown("wordSearchImage"));
+  EXPECT_FALSE(screen.shown("wordSearchplaySentenceButton"));
+  EXPECT_TRUE(screen.shown("wordSearchPreschool"));
+}
+
+TEST_F(SpellingTestWordGrid, ACustomListPlaysUpToTenOfItsWordsOfThreeToTwelveLetters) {
+  CustomListStore store(screen.prefs(), screen.log(), screen.dataFolder());
+  std::vector<std::string> words{"at",      "thirteenchars", "rabbit", "window", "yellow",
+                                 "sister",  "animal",        "basket", "garden", "pencil",
+                                 "kitchen", "orange",        "purple"};
+  ASSERT_EQ(store.createList("Maya", "Mine", words, CustomListStore::Origin::Typed),
+            CustomListStore::Result::Done);
+  login::selectedChild = "Maya";
+  login::playingAGame = true;
+  choice::testSelected = "custom";
+  customSpellingLists::selectedList = "Mine";
+  gameSelected::gameNumber = 1;
+  screen.load("spellingTest");
+  EXPECT_EQ(spellingTest::currentList.size(), 10u);
+  for (const std::string& word : spellingTest::currentList) {
+    EXPECT_NE(word, "at");
+    EXPECT_NE(word, "thirteenchars");
+  }
+  screen.frames(30);
+  ASSERT_TRUE(screen.shown("startGame"));
+  EXPECT_EQ(spellingTest::wordsearchwidth, 14) << "custom lists play on the large grid";
 }
 
 TEST_F(SpellingTestWordGrid, SkippingAWordMeansNoBestTimeAndSkippingTheLastEndsWithoutATime) {
