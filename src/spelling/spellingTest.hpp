@@ -282,7 +282,6 @@ class spellingTest final : public Behaviour {
   void chooseCrosswordWord(std::size_t k);
   void crosswordKey(const std::string& key);
   void endCrossword();
-  bool keepGridBestTime(int game);
 
   std::unique_ptr<WordGridBuilder> gridBuilder_;
   bool gridReady_ = false;

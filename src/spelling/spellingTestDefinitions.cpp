@@ -20,14 +20,13 @@ namespace {
 // The notice asks for a word in the attention colour until one is chosen, then reads as body text.
 const Colour kClueNeeded{1, 0.478f, 0.42f, 1};
 const Colour kClueChosen{0.165f, 0.184f, 0.271f, 1};
-constexpr int kCrossword = 4;
 
 }  // namespace
 
 // In the crossword the definition is the clue of the chosen word: before a word is chosen the
 // button only points the child at the notice.
 bool spellingTest::crosswordClueChosen() {
-  if (!(inGridGame() && gameSelected::gameNumber == kCrossword)) return true;
+  if (!(inGridGame() && gameSelected::gameNumber == gameSelected::kCrossword)) return true;
   const bool chosen = gameSelected::preschoolSelected
                           ? object("crosswordImage").activeSelf()
                           : object("wordSearchplaySentenceButton").activeSelf();

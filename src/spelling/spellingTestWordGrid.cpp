@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/Counters.hpp"
 #include "core/login.hpp"
 #include "lists/CustomListStore.hpp"
 #include "lists/customSpellingLists.hpp"
@@ -22,7 +21,6 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Localization.hpp"
-#include "platform/prefs/ArrayPrefs.hpp"
 #include "platform/prefs/PreferenceStore.hpp"
 #include "platform/text/CaseMapping.hpp"
 #include "platform/text/Letters.hpp"
@@ -33,8 +31,6 @@
 namespace quillby {
 namespace {
 
-constexpr int kWordSearch = 1;
-constexpr int kCrossword = 4;
 constexpr std::size_t kMostGridWords = 10;
 constexpr std::size_t kSmallGridLetters = 7;
 constexpr std::size_t kLargeGridLetters = 12;
@@ -96,7 +92,7 @@ const Step* stepNamed(const std::string& name) {
 // --- Building ------------------------------------------------------------------------------------
 
 bool spellingTest::crosswordGame() const {
-  return gameSelected::gameNumber == kCrossword;
+  return gameSelected::gameNumber == gameSelected::kCrossword;
 }
 
 bool spellingTest::smallGrid() const {
@@ -367,6 +363,7 @@ void spellingTest::tileDragged(const PointerEvent& event) {
   line.from = scene().rectOf(tileAt(selection_.front())).centre();
   line.to = scene().rectOf(tile).centre();
   for (const GridPos pos : {selection_.front(), next}) paintTile(pos, kSelected, kWhite);
+  playEffect("tap");
   selection_.push_back(next);
   dragAt_ = next;
 }
@@ -480,39 +477,18 @@ void spellingTest::endGridGame(bool timed) {
     show("testresults", true);
     setText("testResult", scripts("Your time was") + " " + std::to_string(currentTime));
   }
-  show("seeResults", true);
+  // Until the results screen is built a game ends on the way back to the games menu.
+  show("seeResults", scene().canOpen("results"));
+  show("gamesMenuButton", true);
 }
 
 void spellingTest::endWordSearch() {
   ++wordCount;
   endGridGame(true);
-  if (!wordHasBeenSkipped && keepGridBestTime(kWordSearch)) {
+  if (!wordHasBeenSkipped && keepBestTime()) {
     coinsWon(kGridGameCoins, "TK_idlehappy");
     setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
   }
-}
-
-// A new best time (none yet, or faster) is kept: element `game` of the level's best times, or the
-// custom list's time of that game.
-bool spellingTest::keepGridBestTime(int game) {
-  ArrayPrefs arrays(*services().prefs, *services().log);
-  const std::string child = login::selectedChild + "bestGameTimes";
-  if (!spellingLists::currentCorrectProvidedWordsString.empty()) {
-    const std::string key = child + spellingLists::grade;
-    std::vector<int> times = arrays.getIntArray(key);
-    times.resize(std::max<std::size_t>(times.size(), 6), 0);
-    const int stored = times[static_cast<std::size_t>(game)];
-    if (stored != 0 && stored <= currentTime) return false;
-    times[static_cast<std::size_t>(game)] = currentTime;
-    gameSelected::bestGameTimes = times;
-    arrays.setIntArray(key, times);
-    return true;
-  }
-  const std::string key = child + customSpellingLists::selectedList + std::to_string(game);
-  const int stored = services().prefs->getInt(key, 0);
-  if (stored != 0 && stored <= currentTime) return false;
-  services().prefs->setInt(key, currentTime);
-  return true;
 }
 
 // --- Crossword -----------------------------------------------------------------------------------
@@ -609,11 +585,9 @@ void spellingTest::endCrossword() {
   ++wordCount;
   endGridGame(true);
   coinsWon(kGridGameCoins, "TK_idlehappy");
-  if (keepGridBestTime(kCrossword)) {
+  if (keepBestTime()) {
     setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
-    login::coinsCounter = addToCount(login::coinsCounter, kGridGameCoins);
-    services().prefs->setInt(login::selectedChild + "coins", login::coinsCounter);
-    setText("coins", std::to_string(login::coinsCounter));
+    payCoins(kGridGameCoins);
   }
 }
 

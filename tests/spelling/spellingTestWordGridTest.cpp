@@ -110,7 +110,7 @@ TEST_F(SpellingTestWordGrid, EveryWordOfTheWordSearchIsFoundByDraggingAcrossItsL
     dragAcross(word.tiles.front(), word.tiles.back());
   }
   EXPECT_EQ(spellingTest::correctWords, found);
-  EXPECT_TRUE(screen.shown("seeResults"));
+  EXPECT_TRUE(screen.shown("gamesMenuButton"));
   EXPECT_TRUE(screen.shown("testresults"));
   EXPECT_FALSE(screen.shown("wordSearch"));
   EXPECT_NE(screen.text("testResult").find("New best time: "), std::string::npos);
@@ -189,7 +189,7 @@ TEST_F(SpellingTestWordGrid, SkippingAWordMeansNoBestTimeAndSkippingTheLastEndsW
   for (std::size_t k = 1; k + 1 < words; ++k)
     dragAcross(asked().tiles.front(), asked().tiles.back());
   screen.tap("skipWordButton");
-  EXPECT_TRUE(screen.shown("seeResults"));
+  EXPECT_TRUE(screen.shown("gamesMenuButton"));
   EXPECT_FALSE(screen.shown("testresults"));
   EXPECT_EQ(spellingTest::correctWords.size(), words - 2);
   EXPECT_EQ(screen.prefs().getInt("Mayacoins"), 0);
@@ -243,7 +243,7 @@ TEST_F(SpellingTestCrossword, EveryWordTypedCompletesTheCrosswordForTenCoins) {
     EXPECT_EQ(spellingTest::crosswordCounter,
               static_cast<int>(lettersOf(spellingTest::word).size()));
   }
-  EXPECT_TRUE(screen.shown("seeResults"));
+  EXPECT_TRUE(screen.shown("gamesMenuButton"));
   EXPECT_TRUE(screen.shown("testresults"));
   EXPECT_EQ(screen.prefs().getInt("Mayacoins"), 10) << "5 for finishing, 5 for a first best time";
   EXPECT_EQ(screen.arrayPrefs().getIntArray("MayabestGameTimesgrade3")[4], test().currentTime);
