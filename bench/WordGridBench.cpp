@@ -42,20 +42,32 @@ void buildGrid(benchmark::State& state, GridRules rules,
                const std::vector<std::vector<std::string>>& words = tenWords()) {
   std::uint64_t seed = 1;
   double slowestStep = 0;
+  // Each build's slowest step: the median and the 99th percentile say what a frame pays; the
+  // single slowest of all builds mostly measures the machine's scheduling.
+  std::vector<double> slowestPerBuild;
   for (auto _ : state) {
+    double slowestOfBuild = 0;
     Random random(seed++);
     WordGridBuilder builder(rules, random);
-    auto begun = Clock::now();
-    builder.begin(words);
+    const auto timed = [&](auto&& work) {
+      const auto begun = Clock::now();
+      work();
+      slowestOfBuild = std::max(
+          slowestOfBuild, std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
+    };
+    timed([&] { builder.begin(words); });
     bool done = false;
-    while (!done) {
-      slowestStep = std::max(
-          slowestStep, std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
-      begun = Clock::now();
-      done = builder.step();
-    }
+    while (!done) timed([&] { done = builder.step(); });
     benchmark::DoNotOptimize(builder.placed().size());
+    slowestStep = std::max(slowestStep, slowestOfBuild);
+    slowestPerBuild.push_back(slowestOfBuild);
   }
+  std::sort(slowestPerBuild.begin(), slowestPerBuild.end());
+  const auto at = [&](double share) {
+    return slowestPerBuild[static_cast<std::size_t>(share * (slowestPerBuild.size() - 1))];
+  };
+  state.counters["slowest_step_median_ms"] = at(0.5);
+  state.counters["slowest_step_p99_ms"] = at(0.99);
   state.counters["slowest_step_ms"] = slowestStep;
 }
 

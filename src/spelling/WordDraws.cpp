@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/engine/Random.hpp"
+#include "platform/text/Letters.hpp"
 #include "spelling/DailyGenerator.hpp"
 
 namespace quillby {
@@ -80,6 +81,22 @@ std::optional<std::size_t> drawEntry(const WordEntries& level, Random& random,
     const auto index = static_cast<std::size_t>(random.range(0, static_cast<int>(level.size())));
     if (passes(level[index])) return index;
   }
+}
+
+std::vector<std::size_t> drawGridEntries(const WordEntries& level, Random& random,
+                                         std::size_t mostLetters) {
+  std::vector<std::size_t> drawn;
+  std::vector<std::string> words;
+  while (drawn.size() < kWordsPerRun) {
+    const auto index = drawEntry(level, random, [&](const std::string& word) {
+      const std::size_t letters = lettersOf(word).size();
+      return letters >= 2 && letters <= mostLetters && !contains(words, word);
+    });
+    if (!index) break;
+    drawn.push_back(*index);
+    words.push_back(wordOf(level[*index]));
+  }
+  return drawn;
 }
 
 std::size_t wordsNotYetRight(const WordEntries& level, std::span<const std::string> correct) {

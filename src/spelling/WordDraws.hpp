@@ -66,6 +66,12 @@ std::size_t wordsNotYetRight(const WordEntries& level, std::span<const std::stri
 // A typed test asks ten words, or fewer when fewer are left to learn.
 std::size_t providedTestLength(const WordEntries& level, std::span<const std::string> correct);
 
+// The entries of a word search or crossword on a provided level: up to ten different words of 2
+// to `mostLetters` letters (code points) in asking order, fewer when the level has fewer. The
+// 7 by 6 grid asks for words of at most 7 letters, which always fit it; the 14 by 14 grid for 12.
+std::vector<std::size_t> drawGridEntries(const WordEntries& level, Random& random,
+                                         std::size_t mostLetters);
+
 // --- Custom lists --------------------------------------------------------------------------------
 
 struct CustomOrder {

@@ -32,12 +32,6 @@ constexpr std::array<GameButton, gameSelected::kGameCount> kGameButtons{{
     {"poptheballoonsButton", "poptheballoonsLabel", "Pop The Balloons best Score"},
 }};
 
-// The games whose play is built; the others keep their button but only note the tap.
-bool gameBuilt(int game) {
-  return game == gameSelected::kFillInTheBlanks || game == gameSelected::kMultipleChoice ||
-         game == gameSelected::kWordScramble || game == gameSelected::kPopTheBalloons;
-}
-
 }  // namespace
 
 gameSelected::gameSelected() {
@@ -116,10 +110,6 @@ void gameSelected::fillInTheBlank(GameObject& button) {
   }
   services().analytics->logEvent("select_content",
                                  {{"content", "gameNumber" + std::to_string(game)}});
-  if (!gameBuilt(game)) {
-    services().log->info("Game " + std::to_string(game) + " is not playable yet");
-    return;
-  }
   gameNumber = game;
   if (choice::testSelected == "provided") {
     scene().loadScene("spellingTest");

@@ -67,6 +67,14 @@ void spellingTest::resetAppState() {
 }
 
 spellingTest::spellingTest() {
+  handle("getDefinition", &spellingTest::getDefinition);
+  for (const auto& [name, handler] :
+       {std::pair{"showHint", &spellingTest::showHint},
+        std::pair{"skipWord", &spellingTest::skipWord},
+        std::pair{"acrossClicked", &spellingTest::acrossClicked},
+        std::pair{"downClicked", &spellingTest::downClicked},
+        std::pair{"backspaceClicked", &spellingTest::backspaceClicked}})
+    handle(name, handler);
   handle("startTestClicked", &spellingTest::startTestClicked);
   handle("CheckSpelling", &spellingTest::CheckSpelling);
   handle("NextWordClicked", &spellingTest::NextWordClicked);
@@ -207,7 +215,10 @@ void spellingTest::onDestroy() {
 // grid before their start button shows.
 void spellingTest::setUpGameStart() {
   const int game = gameSelected::gameNumber;
-  if (game == 1 || game == 4) return;
+  if (game == 1 || game == 4) {
+    beginGridGame();
+    return;
+  }
   if (game == 5)
     ballooncolors = {Colour{0, 0, 0, 1}, Colour{0, 0, 1, 1},
                      Colour{0, 1, 1, 1}, Colour{0.5f, 0.5f, 0.5f, 1},
@@ -573,6 +584,7 @@ void spellingTest::saveCustomProgress() {
 // --- Frame ---------------------------------------------------------------------------------------
 
 void spellingTest::update() {
+  updateGridGame();
   updateVoiceButtons();
   if (!online() && object("selectVoice").activeSelf()) {
     setText("selectionText", scripts("You require internet access to change voice"));
@@ -586,11 +598,11 @@ void spellingTest::update() {
 }
 
 void spellingTest::updateVoiceButtons() {
-  // The definition button stays hidden until definitions can be spoken: a button that does
-  // nothing would stand where a child looks for the sentence.
+  // The voice and definition buttons go together, and the notice of no cloud voice in their stead.
   const auto set = [this](bool notice, bool buttons) {
     show("internetAccess", notice);
     show("changeVoiceButton", buttons);
+    show("playDefinitionButton", buttons);
   };
   if (!online() || !voiceLoaded) {
     set(true, false);
@@ -603,6 +615,8 @@ void spellingTest::updateVoiceButtons() {
   } else {
     set(false, false);
   }
+  // On the word grid the buttons stand beside the grid while it is played.
+  if (inGridGame() && wordsearchStarted) set(false, object("exitWordSearch").activeSelf());
 }
 
 void spellingTest::updateClock() {

@@ -11,10 +11,14 @@
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/Geometry.hpp"
 #include "platform/speech/CloudVoice.hpp"
+#include "spelling/Definitions.hpp"
+#include "spelling/WordGridBuilder.hpp"
 
 namespace quillby {
 
 class InputField;
+struct PointerEvent;
+class DefinitionServices;
 
 // The spelling test screen: the typed test on a provided or custom list, the daily challenge and
 // the spelling games all run here on the current word list. The screen draws the run's words,
@@ -131,6 +135,21 @@ class spellingTest final : public Behaviour {
   void previousVoice();
   void nextVoice();
 
+  // Definitions (spellingTestDefinitions.cpp).
+  void getDefinition();
+
+  // Word search and crossword (spellingTestWordGrid.cpp).
+  void showHint();
+  void skipWord();
+  void acrossClicked();
+  void downClicked();
+  void backspaceClicked();
+  // The words laid on the grid, in asking order; empty until the grid is built.
+  std::vector<PlacedWord> gridWords() const;
+  bool wordHasBeenSkipped = false;
+  bool wrongword = false;
+  std::vector<std::string> enteredCrosswords;
+
   // The offered voice names and the one shown; the language list's position.
   const std::vector<std::string>& voiceOptions() const { return voiceOptions_; }
   int voiceOption() const { return voiceOption_; }
@@ -234,6 +253,48 @@ class spellingTest final : public Behaviour {
   int voiceOption_ = -1;
   int languagePosition_ = 13;
   bool ssmlOn_ = false;
+
+  bool crosswordClueChosen();
+
+  bool smallGrid() const;
+  bool crosswordGame() const;
+  std::string gridName() const;
+  GameObject& gridPart(const std::string& name);
+  GameObject& tileAt(GridPos pos);
+  void beginGridGame();
+  bool drawGridWords();
+  void updateGridGame();
+  void gridBuilt();
+  void startGridGame();
+  void placeGridControls();
+  void listenToTiles();
+  void tilePressed(GridPos pos, const PointerEvent& event);
+  void tileDragged(const PointerEvent& event);
+  void tileReleased();
+  void checkTile();
+  void paintTile(GridPos pos, Colour picture, Colour letters);
+  void drawFoundLine(GridPos first, GridPos last);
+  bool gridWordsRemain() const;
+  void askGridWord(bool speak);
+  void endWordSearch();
+  void endGridGame(bool timed);
+  void crosswordTileTapped(GridPos pos);
+  void chooseCrosswordWord(std::size_t k);
+  void crosswordKey(const std::string& key);
+  void endCrossword();
+
+  std::unique_ptr<WordGridBuilder> gridBuilder_;
+  bool gridReady_ = false;
+  bool gridPlayStarted_ = false;
+  bool crosswordChosen_ = false;
+  std::vector<GridPos> selection_;
+  std::optional<GridPos> dragAt_;
+  std::string draggingdirection_ = "notset";
+  GridPos tappedCell_;
+  std::vector<GameObject*> foundLines_;
+  int crosswordListener_ = -1;
+  Routine speakDefinitionWhenAnswered(std::shared_ptr<const DefinitionServices> web,
+                                      std::shared_ptr<HttpCall> call, DefinitionSource::Kind kind);
 
   static inline bool cloudVoiceAbsenceLogged_ = false;
 };

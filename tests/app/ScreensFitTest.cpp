@@ -21,6 +21,7 @@
 #include "maths/tablesTestSelection.hpp"
 #include "platform/desktop/SdlFonts.hpp"
 #include "platform/engine/TextLayout.hpp"
+#include "spelling/gameSelected.hpp"
 #include "support/LayoutCheck.hpp"
 #include "support/ScreenFixture.hpp"
 
@@ -278,6 +279,29 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"check", "pop the balloons, a word"},
       {"frames", "300"},
       {"check", "pop the balloons, a word judged"},
+      {"tap", "backButton"},
+      {"tap", "grade3Button"},
+      {"tap", "gamesButton"},
+      {"tap", "wordSearchButton"},
+      {"check", "word search, building"},
+      {"frames", "30"},
+      {"check", "word search, ready"},
+      {"tap", "startGame"},
+      {"check", "word search"},
+      {"tap", "exitWordSearch"},
+      {"tap", "grade1Button"},
+      {"tap", "gamesButton"},
+      {"tap", "wordSearchButton"},
+      {"frames", "30"},
+      {"tap", "startGame"},
+      {"check", "word search, the small grid"},
+      {"tap", "exitWordSearch"},
+      {"tap", "grade3Button"},
+      {"tap", "gamesButton"},
+      {"tap", "crosswordButton"},
+      {"frames", "30"},
+      {"tap", "startGame"},
+      {"check", "crossword"},
   };
 }
 

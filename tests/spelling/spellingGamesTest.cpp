@@ -184,12 +184,16 @@ TEST_F(SpellingGames, UsableWordsByGame) {
             (std::vector<std::string>{"List", "été"}));
 }
 
-TEST_F(SpellingGames, TheMenuLeadsBackAndTheGridGamesWaitForTheirOwnScreens) {
-  chooseLevel("grade1");
+TEST_F(SpellingGames, TheMenuOpensTheGridGamesAndLeadsBack) {
+  for (const auto& [button, game] : {std::pair{"wordSearchButton", gameSelected::kWordSearch},
+                                     std::pair{"crosswordButton", gameSelected::kCrossword}}) {
+    chooseLevel("grade1");
+    screen.load("spellingGames");
+    screen.tap(button);
+    EXPECT_EQ(screen.sceneName(), "spellingTest");
+    EXPECT_EQ(gameSelected::gameNumber, game);
+  }
   screen.load("spellingGames");
-  screen.tap("wordSearchButton");
-  EXPECT_EQ(screen.sceneName(), "spellingGames");
-  EXPECT_TRUE(screen.log().capturedContains(LogLevel::Info, "not playable yet"));
   screen.tap("backButton");
   EXPECT_EQ(screen.sceneName(), "spellingLists");
   EXPECT_FALSE(login::playingAGame);

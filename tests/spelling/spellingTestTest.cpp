@@ -542,10 +542,9 @@ TEST_F(SpellingTestVoices, AFirstStartOnlineOpensThePanelForTheLocaleAndExitSave
   screen.tap("startTest");
   EXPECT_TRUE(screen.shown("changeVoiceButton"));
   EXPECT_FALSE(screen.shown("internetAccess"));
-  // With the cloud voice the buttons stand apart and the sentence can be heard; the definition
-  // button stays hidden while definitions cannot be spoken.
+  // With the cloud voice the buttons stand apart: the sentence and the definition can be heard.
   EXPECT_TRUE(screen.shown("playSentenceButton"));
-  EXPECT_FALSE(screen.shown("playDefinitionButton"));
+  EXPECT_TRUE(screen.shown("playDefinitionButton"));
   SdlFonts fonts;
   TextLayout layout(fonts);
   EXPECT_EQ(layoutFaults(screen.engine(), layout, 1), std::vector<std::string>{});

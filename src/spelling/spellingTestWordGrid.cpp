@@ -1,0 +1,594 @@
+// The word grid games of the spelling test screen: the grid is built one step a frame while the
+// building panel shows; then the word search (drag a straight line across a spoken word's letters)
+// or the crossword (tap a word's first cell, hear its clue, type its letters).
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/login.hpp"
+#include "lists/CustomListStore.hpp"
+#include "lists/customSpellingLists.hpp"
+#include "lists/spellingLists.hpp"
+#include "platform/engine/AudioSource.hpp"
+#include "platform/engine/Button.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/engine/InputField.hpp"
+#include "platform/engine/Line.hpp"
+#include "platform/engine/Log.hpp"
+#include "platform/engine/PointerHandler.hpp"
+#include "platform/engine/Random.hpp"
+#include "platform/engine/RectTransform.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/Text.hpp"
+#include "platform/localization/Localization.hpp"
+#include "platform/prefs/PreferenceStore.hpp"
+#include "platform/text/CaseMapping.hpp"
+#include "platform/text/Letters.hpp"
+#include "spelling/WordDraws.hpp"
+#include "spelling/gameSelected.hpp"
+#include "spelling/spellingTest.hpp"
+
+namespace quillby {
+namespace {
+
+constexpr std::size_t kMostGridWords = 10;
+constexpr std::size_t kSmallGridLetters = 7;
+constexpr std::size_t kLargeGridLetters = 12;
+constexpr std::size_t kLeastCustomLetters = 3;
+// A drag sets its direction once it is this many canvas units from where it began.
+constexpr float kDragThreshold = 7;
+constexpr int kGridGameCoins = 5;
+// Filler letters: "a" to "y".
+constexpr int kFillerLetters = 25;
+
+const Colour kWhite{1, 1, 1, 1};
+const Colour kBlack{0, 0, 0, 1};
+const Colour kInk{0.165f, 0.184f, 0.271f, 1};
+const Colour kRed{1, 0, 0, 1};
+const Colour kSelected{0.18f, 0.77f, 0.71f, 1};  // teal: the letters of a drag in white
+const Colour kFound{0.74f, 0.9f, 1, 1};          // sky: a found word's tiles
+const Colour kMagenta{1, 0, 1, 1};
+const Colour kBlue{0, 0, 1, 1};
+
+// The grid games' column beside the grid: the card behind the buttons, the answer field in it,
+// and the definition button.
+const RectTransform kColumnCard = RectTransform::anchored({0, 0}, {285, 140}, {280, 620}, {0, 0});
+const RectTransform kColumnInput = RectTransform::anchored({0, 0}, {15, 488}, {250, 72}, {0, 0});
+const RectTransform kNoticeUnderGrid =
+    RectTransform::anchored({1, 1}, {-20, -6}, {680, 36}, {1, 1});
+const RectTransform kColumnDefinition =
+    RectTransform::anchored({0, 0}, {300, 390}, {250, 60}, {0, 0});
+
+struct Step {
+  const char* name;
+  int row;
+  int column;
+};
+// The drag directions in the order they are tested: diagonals first.
+constexpr Step kSteps[] = {{"rightdown", 1, 1}, {"leftdown", 1, -1}, {"leftup", -1, -1},
+                           {"rightup", -1, 1},  {"right", 0, 1},     {"left", 0, -1},
+                           {"down", 1, 0},      {"up", -1, 0}};
+
+// The direction a drag from `start` to `at` (canvas units, y downwards) has taken, once it is
+// past the threshold; nullptr while it is not.
+const Step* dragDirection(Vec2 start, Vec2 at) {
+  const bool right = at.x > start.x + kDragThreshold, left = at.x < start.x - kDragThreshold;
+  const bool down = at.y > start.y + kDragThreshold, up = at.y < start.y - kDragThreshold;
+  const bool holds[] = {right && down, left && down, left && up, right && up,
+                        right,         left,         down,       up};
+  for (std::size_t i = 0; i < std::size(kSteps); ++i)
+    if (holds[i]) return &kSteps[i];
+  return nullptr;
+}
+
+const Step* stepNamed(const std::string& name) {
+  for (const Step& step : kSteps)
+    if (name == step.name) return &step;
+  return nullptr;
+}
+
+}  // namespace
+
+// --- Building ------------------------------------------------------------------------------------
+
+bool spellingTest::crosswordGame() const {
+  return gameSelected::gameNumber == gameSelected::kCrossword;
+}
+
+bool spellingTest::smallGrid() const {
+  return !crosswordGame() && !spellingLists::currentCorrectProvidedWordsString.empty() &&
+         (gameSelected::preschoolSelected || gameSelected::grade1Selected ||
+          gameSelected::grade2Selected);
+}
+
+std::string spellingTest::gridName() const {
+  return smallGrid() ? "wordSearchPreschool" : "wordSearch";
+}
+
+GameObject& spellingTest::gridPart(const std::string& name) {
+  if (GameObject* part = object(gridName()).findChild(name)) return *part;
+  return object(gridName() + " " + name);  // reported as missing
+}
+
+GameObject& spellingTest::tileAt(GridPos pos) {
+  return gridPart("tile" + tileTag(pos));
+}
+
+std::vector<PlacedWord> spellingTest::gridWords() const {
+  return gridReady_ && gridBuilder_ ? gridBuilder_->placed() : std::vector<PlacedWord>{};
+}
+
+// The game's words: up to ten of a provided level (at most 7 letters on the small grid, which
+// holds no longer word), or up to ten words of 3 to 12 letters of the custom list.
+bool spellingTest::drawGridWords() {
+  currentList.clear();
+  currentSentence.clear();
+  currentListImageNames.clear();
+  if (!spellingLists::currentCorrectProvidedWordsString.empty()) {
+    const auto& level = spellingLists::currentProvidedSpellingList;
+    const auto& names = spellingLists::currentProvidedSpellingListImageNames;
+    for (const std::size_t index : drawGridEntries(
+             level, *services().random, smallGrid() ? kSmallGridLetters : kLargeGridLetters)) {
+      currentList.push_back(wordOf(level[index]));
+      currentSentence.push_back(preschoolLevel() ? std::string() : fieldOf(level[index], 1));
+      currentListImageNames.push_back(index < names.size() ? wordOf(names[index]) : "");
+    }
+    return !currentList.empty();
+  }
+  const CustomListStore store(*services().prefs, *services().log, services().dataFolder);
+  const auto& list = customSpellingLists::selectedList;
+  const CustomOrder order =
+      drawCustomOrder(store.record(login::selectedChild, list),
+                      store.sentences(login::selectedChild, list), *services().random);
+  for (std::size_t i = 0; i < order.list.size() && currentList.size() < kMostGridWords; ++i) {
+    const std::size_t letters = lettersOf(order.list[i]).size();
+    if (letters < kLeastCustomLetters || letters > kLargeGridLetters) continue;
+    currentList.push_back(order.list[i]);
+    currentSentence.push_back(order.sentences[i]);
+  }
+  return !currentList.empty();
+}
+
+void spellingTest::beginGridGame() {
+  show("avatarButton", false);
+  if (!drawGridWords()) {
+    // The games menu lets no list without usable words through; one changed since has none.
+    services().log->error("The word grid has no words to lay");
+    scene().loadScene(spellingLists::currentCorrectProvidedWordsString.empty()
+                          ? "customSpellingLists"
+                          : "spellingLists");
+    return;
+  }
+  wordsearchwidth = smallGrid() ? 7 : 14;
+  wordsearchheight = smallGrid() ? 6 : 14;
+  crossWordWords.clear();
+  acrossWords.clear();
+  downWords.clear();
+  wordSearchWordsCounter = 1;
+  setCurrentWord(currentList.front());
+  sentence = currentSentence.front();
+  show("startGame", false);
+  show("startTest", false);
+  show("creatingCrossword", true);
+  setText("creatingCrosswordText",
+          scripts(crosswordGame() ? "Creating Crossword" : "Creating Wordsearch"));
+  gridBuilder_ = std::make_unique<WordGridBuilder>(
+      crosswordGame() ? GridRules::spellingCrossword() : GridRules::spellingWordSearch(smallGrid()),
+      *services().random);
+  std::vector<std::vector<std::string>> letters;
+  for (const std::string& each : currentList) letters.push_back(lettersOf(each));
+  gridBuilder_->begin(std::move(letters));
+  component<Button>("startGame").onClick.addListener([this] { startGridGame(); });
+  listenToTiles();
+}
+
+void spellingTest::listenToTiles() {
+  for (const auto& tile : object(gridName()).children()) {
+    auto* pointer = tile->get<PointerHandler>();
+    if (pointer == nullptr) continue;
+    const std::string& tag = tile->tag();
+    const auto comma = tag.find(',');
+    if (comma == std::string::npos) continue;
+    const GridPos pos{std::stoi(tag.substr(0, comma)), std::stoi(tag.substr(comma + 1))};
+    pointer->onPointerDown.addListener(
+        [this, pos](const PointerEvent& event) { tilePressed(pos, event); });
+    pointer->onDrag.addListener([this](const PointerEvent& event) { tileDragged(event); });
+    pointer->onPointerUp.addListener([this](const PointerEvent&) { tileReleased(); });
+  }
+}
+
+// One build step a frame until the grid is built; then the start button waits.
+void spellingTest::updateGridGame() {
+  if (!inGridGame() || !gridBuilder_ || gridReady_) return;
+  if (gridBuilder_->step()) gridBuilt();
+}
+
+void spellingTest::gridBuilt() {
+  gridReady_ = true;
+  const auto& placed = gridBuilder_->placed();
+  wordSearchWordsCounter = static_cast<int>(placed.size());
+  const LetterGrid& letters = gridBuilder_->grid();
+  for (int row = 1; row <= letters.rows(); ++row)
+    for (int column = 1; column <= letters.columns(); ++column) {
+      const GridPos pos{row, column};
+      tileAt(pos).get<Text>()->setText(letters.empty(pos) ? "?" : letters.letter(pos));
+      paintTile(pos, kWhite, kInk);
+    }
+  for (const PlacedWord& each : placed) {
+    const std::string& text = currentList[each.wordIndex];
+    crossWordWords.push_back(text);
+    (each.down ? downWords : acrossWords).push_back(text);
+  }
+  show("creatingCrossword", false);
+  if (placed.empty()) {
+    services().log->error("No word could be laid on the grid");
+    backToSpellingLists();
+    return;
+  }
+  if (object("seeResults").activeSelf()) return;
+  show("startGame", true);
+  // The clock runs from the moment a whole grid is ready; a grid the builder gave up on starts it
+  // with the start button.
+  wordsearchStarted = true;
+  gameStarted = placed.size() == currentList.size();
+}
+
+// --- The start button ----------------------------------------------------------------------------
+
+void spellingTest::placeGridControls() {
+  GameObject& card = object("testCard");
+  card.rect() = kColumnCard;
+  for (const auto& child : card.children()) child->setActive(false);
+  object("playDefinitionButton").rect() = kColumnDefinition;
+  object("internetAccess").rect() = kNoticeUnderGrid;
+  show("changeUserButton", false);
+  show("backButton", false);
+  show("exitWordSearch", true);
+  show("timerText", true);
+  show(gridName(), true);
+  show("wordSearchplayword", true);
+}
+
+void spellingTest::startGridGame() {
+  if (!gridReady_ || gridPlayStarted_ || !gridBuilder_ || gridBuilder_->placed().empty()) return;
+  gridPlayStarted_ = true;
+  gameStarted = wordsearchStarted = true;
+  placeGridControls();
+  wordCount = 0;
+  setCurrentWord(currentList.front());
+  sentence = currentSentence.front();
+  const LetterGrid& letters = gridBuilder_->grid();
+  if (!crosswordGame()) {
+    show("showHintButton", true);
+    show("skipWordButton", true);
+    Random& random = *services().random;
+    for (int row = 1; row <= letters.rows(); ++row)
+      for (int column = 1; column <= letters.columns(); ++column)
+        if (letters.empty({row, column}))
+          tileAt({row, column})
+              .get<Text>()
+              ->setText(std::string(1, static_cast<char>('a' + random.range(0, kFillerLetters))));
+    askGridWord(true);
+    return;
+  }
+  show("wordInput", true);
+  show("backspaceButton", true);
+  object("wordInput").rect() = kColumnInput;
+  wordInput_->placeholderLocalized.reset();
+  wordInput_->placeholder = services().localization->text("UI", "Type a letter");
+  wordInput_->setTextWithoutNotify("");
+  // Every change of the field is one key; the field never keeps it.
+  crosswordListener_ = wordInput_->onValueChanged.addListener([this](const std::string& text) {
+    if (text.empty()) return;
+    const std::string key = text;  // `text` is the field's own, emptied next
+    wordInput_->setTextWithoutNotify("");
+    crosswordKey(key);
+  });
+  show("crosswordInfo", true);
+  setText("crosswordInfo", scripts("tap first box of word to hear the clue"));
+  enteredCrosswords.clear();
+  for (int row = 1; row <= letters.rows(); ++row)
+    for (int column = 1; column <= letters.columns(); ++column) {
+      const GridPos pos{row, column};
+      if (letters.empty(pos)) {
+        tileAt(pos).get<Text>()->setText("");
+        paintTile(pos, kBlack, kBlack);
+      } else {
+        paintTile(pos, kWhite, kWhite);
+      }
+    }
+  component<Text>("crosswordInfo").colour = kInk;
+  focusWordInput();
+}
+
+void spellingTest::paintTile(GridPos pos, Colour picture, Colour letters) {
+  GameObject& tile = tileAt(pos);
+  if (auto* image = tile.get<Image>()) image->colour = picture;
+  if (auto* text = tile.get<Text>()) text->colour = letters;
+}
+
+// --- Word search ---------------------------------------------------------------------------------
+
+// Word `wordCount` is asked: its picture on the preschool level, else its sentence button.
+void spellingTest::askGridWord(bool speak) {
+  const auto& placed = gridBuilder_->placed();
+  const std::size_t slot = placed[static_cast<std::size_t>(wordCount)].wordIndex;
+  setCurrentWord(currentList[slot]);
+  sentence = currentSentence[slot];
+  const bool preschool = preschoolLevel();
+  show("wordSearchplaySentenceButton", !preschool);
+  const std::string target = crosswordGame() ? "crosswordImage" : "wordSearchImage";
+  if (preschool) {
+    std::string picture = word;
+    static const std::vector<std::string> kPictureNamedLocales{"sv_SE", "fr_FR", "es_ES", "de_DE"};
+    if (contains(kPictureNamedLocales, login::localeVal))
+      picture = slot < currentListImageNames.size() ? currentListImageNames[slot] : "";
+    const std::string asset = "pictures/" + picture + ".svg";
+    const bool found = !picture.empty() && std::filesystem::exists(services().assetFolder / asset);
+    component<Image>(target).sprite = found ? asset : std::string();
+    show(target, true);
+  }
+  if (speak) PlayWord();
+}
+
+void spellingTest::tilePressed(GridPos pos, const PointerEvent& event) {
+  if (!gridPlayStarted_ || !gameStarted) return;
+  if (crosswordGame()) {
+    crosswordTileTapped(pos);
+    return;
+  }
+  selection_ = {pos};
+  dragAt_ = pos;
+  draggingdirection_ = "notset";
+}
+
+// The selection grows by one tile each time the pointer reaches the next tile along the line the
+// drag first took.
+void spellingTest::tileDragged(const PointerEvent& event) {
+  if (crosswordGame() || !dragAt_ || selection_.empty()) return;
+  if (draggingdirection_ == "notset") {
+    const Step* direction = dragDirection(event.pressPosition, event.position);
+    if (direction == nullptr) return;
+    draggingdirection_ = direction->name;
+  }
+  const Step* step = stepNamed(draggingdirection_);
+  const GridPos next{dragAt_->row + step->row, dragAt_->column + step->column};
+  if (next.row < 1 || next.row > wordsearchheight || next.column < 1 ||
+      next.column > wordsearchwidth)
+    return;
+  GameObject& tile = tileAt(next);
+  if (!scene().rectOf(tile).contains(event.position)) return;
+  Line& line = *gridPart("dragLine").get<Line>();
+  line.gameObject().setActive(true);
+  line.from = scene().rectOf(tileAt(selection_.front())).centre();
+  line.to = scene().rectOf(tile).centre();
+  for (const GridPos pos : {selection_.front(), next}) paintTile(pos, kSelected, kWhite);
+  playEffect("tap");
+  selection_.push_back(next);
+  dragAt_ = next;
+}
+
+void spellingTest::tileReleased() {
+  if (crosswordGame() || !dragAt_) return;
+  gridPart("dragLine").setActive(false);
+  dragAt_.reset();
+  if (selection_.size() > 1) checkTile();
+  selection_.clear();
+}
+
+void spellingTest::checkTile() {
+  const auto letterOf = [this](GridPos pos) { return tileAt(pos).get<Text>()->text(); };
+  const auto undo = [this] {
+    for (const GridPos pos : selection_) {
+      const bool found = contains(arrayOfcorrectButtonsSoFar, tileTag(pos));
+      paintTile(pos, found ? kFound : kWhite, kInk);
+    }
+  };
+  const std::size_t n = charWord.size();
+  if (n == 0 || selection_.size() != n ||
+      toLowerText(letterOf(selection_.front())) != toLowerText(charWord.front()) ||
+      letterOf(selection_.back()) != charWord.back()) {
+    undo();
+    PlayWord();
+    return;
+  }
+  for (std::size_t k = 0; k < n; ++k)
+    if (toLowerText(letterOf(selection_[k])) != toLowerText(charWord[k])) {
+      undo();
+      wrongword = true;
+      return;
+    }
+  wrongword = false;
+  for (const GridPos pos : selection_) {
+    paintTile(pos, kFound, kInk);
+    arrayOfcorrectButtonsSoFar.push_back(tileTag(pos));
+  }
+  drawFoundLine(selection_.front(), selection_.back());
+  ++correctCounter;
+  correctWords.push_back(word);
+  if (gridWordsRemain()) {
+    ++wordCount;
+    askGridWord(true);
+  } else {
+    endWordSearch();
+  }
+}
+
+void spellingTest::drawFoundLine(GridPos first, GridPos last) {
+  GameObject& grid = object(gridName());
+  GameObject& line = scene().instantiate(gridPart("foundLine"), grid);
+  line.setActive(true);
+  auto* stroke = line.get<Line>();
+  stroke->from = scene().rectOf(tileAt(first)).centre();
+  stroke->to = scene().rectOf(tileAt(last)).centre();
+  foundLines_.push_back(&line);
+}
+
+bool spellingTest::gridWordsRemain() const {
+  return gridBuilder_ && wordCount + 1 < static_cast<int>(gridBuilder_->placed().size());
+}
+
+void spellingTest::showHint() {
+  if (!gridPlayStarted_ || !gameStarted || crosswordGame()) return;
+  const auto& placed = gridBuilder_->placed();
+  if (wordCount < static_cast<int>(placed.size()))
+    paintTile(placed[static_cast<std::size_t>(wordCount)].tiles.front(),
+              contains(arrayOfcorrectButtonsSoFar,
+                       tileTag(placed[static_cast<std::size_t>(wordCount)].tiles.front()))
+                  ? kFound
+                  : kWhite,
+              kRed);
+}
+
+void spellingTest::skipWord() {
+  if (!gridPlayStarted_ || !gameStarted || crosswordGame()) return;
+  const auto& placed = gridBuilder_->placed();
+  const GridPos first = placed[static_cast<std::size_t>(wordCount)].tiles.front();
+  paintTile(first, contains(arrayOfcorrectButtonsSoFar, tileTag(first)) ? kFound : kWhite, kInk);
+  if (gridWordsRemain()) {
+    ++wordCount;
+    wordHasBeenSkipped = true;
+    askGridWord(true);
+    return;
+  }
+  ++wordCount;
+  endGridGame(false);
+}
+
+// The grid and its controls give way to the card with the results.
+void spellingTest::endGridGame(bool timed) {
+  for (GameObject* line : foundLines_) line->destroy();
+  foundLines_.clear();
+  gameStarted = false;
+  if (!timed) wordsearchStarted = false;
+  show(gridName(), false);
+  for (const char* control :
+       {"wordSearchplayword", "wordSearchplaySentenceButton", "wordSearchImage", "crosswordImage",
+        "showHintButton", "skipWordButton", "crosswordInfo", "acrossOrDown", "backspaceButton",
+        "startGame", "internetAccess", "exitWordSearch"})
+    show(control, false);
+  if (crosswordListener_ >= 0) wordInput_->onValueChanged.removeListener(crosswordListener_);
+  crosswordListener_ = -1;
+  show("wordInput", false);
+  GameObject& card = object("testCard");
+  card.rect() = RectTransform::anchored({0.5f, 0.5f}, {90, 40}, {760, 560});
+  show("backButton", true);
+  if (timed) {
+    show("testresults", true);
+    setText("testResult", scripts("Your time was") + " " + std::to_string(currentTime));
+  }
+  // Until the results screen is built a game ends on the way back to the games menu.
+  show("seeResults", scene().canOpen("results"));
+  show("gamesMenuButton", true);
+}
+
+void spellingTest::endWordSearch() {
+  ++wordCount;
+  endGridGame(true);
+  if (!wordHasBeenSkipped && keepBestTime()) {
+    coinsWon(kGridGameCoins, "TK_idlehappy");
+    setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
+  }
+}
+
+// --- Crossword -----------------------------------------------------------------------------------
+
+void spellingTest::crosswordTileTapped(GridPos pos) {
+  const auto& placed = gridBuilder_->placed();
+  std::vector<std::size_t> starting;
+  for (std::size_t k = 0; k < placed.size(); ++k)
+    if (placed[k].tiles.front() == pos) starting.push_back(k);
+  if (starting.empty()) return;
+  show("acrossOrDown", false);
+  // The earlier choice loses its highlight.
+  if (crosswordChosen_) {
+    const PlacedWord& earlier = placed[static_cast<std::size_t>(crosswordindex)];
+    const auto c = static_cast<std::size_t>(crosswordCounter);
+    if (c < earlier.tiles.size()) paintTile(earlier.tiles[c], kWhite, kWhite);
+  }
+  if (starting.size() > 1) {
+    tappedCell_ = pos;
+    show("acrossOrDown", true);
+    return;
+  }
+  chooseCrosswordWord(starting.front());
+}
+
+void spellingTest::chooseCrosswordWord(std::size_t k) {
+  crosswordindex = static_cast<int>(k);
+  crosswordChosen_ = true;
+  const PlacedWord& chosen = gridBuilder_->placed()[k];
+  wordCount = std::min<int>(wordCount, static_cast<int>(gridBuilder_->placed().size()));
+  const int completed = wordCount;
+  wordCount = static_cast<int>(k);
+  askGridWord(false);
+  wordCount = completed;
+  crosswordCounter = 0;
+  paintTile(chosen.tiles.front(), kMagenta, kMagenta);
+  PlayWord();
+  component<Text>("crosswordInfo").colour = kInk;
+  // The release of the tap takes the focus from the answer field; it is given back after it.
+  invoke("focusWordInput", 0, [this] { focusWordInput(); });
+}
+
+void spellingTest::acrossClicked() {
+  show("acrossOrDown", false);
+  const auto& placed = gridBuilder_->placed();
+  for (std::size_t k = 0; k < placed.size(); ++k)
+    if (!placed[k].down && placed[k].tiles.front() == tappedCell_) chooseCrosswordWord(k);
+}
+
+void spellingTest::downClicked() {
+  show("acrossOrDown", false);
+  const auto& placed = gridBuilder_->placed();
+  for (std::size_t k = 0; k < placed.size(); ++k)
+    if (placed[k].down && placed[k].tiles.front() == tappedCell_) chooseCrosswordWord(k);
+}
+
+// One key typed into the crossword: a right letter shows in the cursor's cell and the cursor moves
+// on; a wrong one, or any key before a word is chosen or after it is complete, sounds wrong.
+void spellingTest::crosswordKey(const std::string& key) {
+  if (!gridPlayStarted_ || !gameStarted) return;
+  const std::size_t n = charWord.size();
+  const auto c = static_cast<std::size_t>(crosswordCounter);
+  if (!crosswordChosen_ || c >= n || toLowerText(key) != toLowerText(charWord[c])) {
+    playEffect("incorrectAudio");
+    return;
+  }
+  const PlacedWord& chosen = gridBuilder_->placed()[static_cast<std::size_t>(crosswordindex)];
+  paintTile(chosen.tiles[c], kBlue, kWhite);
+  ++crosswordCounter;
+  if (c + 1 < n) {
+    paintTile(chosen.tiles[c + 1], kMagenta, kMagenta);
+    return;
+  }
+  if (!contains(enteredCrosswords, word)) {
+    ++wordCount;
+    enteredCrosswords.push_back(word);
+  }
+  if (wordCount == static_cast<int>(gridBuilder_->placed().size())) endCrossword();
+}
+
+void spellingTest::backspaceClicked() {
+  if (!crosswordGame() || !gridPlayStarted_ || !crosswordChosen_) return;
+  focusWordInput();  // the letters go on to the answer field
+  const PlacedWord& chosen = gridBuilder_->placed()[static_cast<std::size_t>(crosswordindex)];
+  const int c = crosswordCounter;
+  if (c <= 0 || c >= static_cast<int>(chosen.tiles.size())) return;
+  paintTile(chosen.tiles[static_cast<std::size_t>(c)], kWhite, kWhite);
+  paintTile(chosen.tiles[static_cast<std::size_t>(c - 1)], kMagenta, kMagenta);
+  --crosswordCounter;
+}
+
+void spellingTest::endCrossword() {
+  wordSearchWordsCounter = wordCount;
+  ++wordCount;
+  endGridGame(true);
+  coinsWon(kGridGameCoins, "TK_idlehappy");
+  if (keepBestTime()) {
+    setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
+    payCoins(kGridGameCoins);
+  }
+}
+
+}  // namespace quillby
