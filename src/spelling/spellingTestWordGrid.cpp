@@ -243,6 +243,8 @@ void spellingTest::placeGridControls() {
   object("internetAccess").rect() = kNoticeUnderGrid;
   show("changeUserButton", false);
   show("backButton", false);
+  // The corner cloud would peep out between the grid's bottom tiles.
+  show("decorCloud", false);
   show("exitWordSearch", true);
   show("timerText", true);
   show(gridName(), true);
@@ -473,6 +475,7 @@ void spellingTest::endGridGame(bool timed) {
   GameObject& card = object("testCard");
   card.rect() = RectTransform::anchored({0.5f, 0.5f}, {90, 40}, {760, 560});
   show("backButton", true);
+  show("decorCloud", true);
   if (timed) {
     show("testresults", true);
     setText("testResult", scripts("Your time was") + " " + std::to_string(currentTime));
