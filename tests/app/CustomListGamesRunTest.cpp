@@ -46,7 +46,9 @@ TEST(CustomListGamesRun, EachGameEndsOnAChildsListAndKeepsItsBestTime) {
   prepareDevice(data.path());
   const std::vector<GameRun> runs{{"fill-in-the-blanks.script", 0, 10},
                                   {"multiple-choice.script", 2, 20},
-                                  {"word-scramble.script", 3, 30}};
+                                  {"word-scramble.script", 3, 30},
+                                  {"word-search.script", 1, 35},
+                                  {"crossword.script", 4, 45}};
   for (const GameRun& run : runs) {
     SCOPED_TRACE(run.script);
     ASSERT_EQ(runScript(data.path(), run.script), 0);
