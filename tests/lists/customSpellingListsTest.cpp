@@ -343,10 +343,7 @@ TEST_F(CustomListsScreen, SharingSendsAPictureOfTheScreenAfterAGrownUpSaysYes) {
     EXPECT_FALSE(screen.shown("alert"));
     // The fixture draws nothing: it hands the capture the frame the window would have drawn.
     screen.capture().frameDrawn(Picture(4, 4, std::vector<std::uint8_t>(64, 200)));
-    for (int i = 0; i < 400 && screen.device().shares.empty(); ++i) {
-      screen.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    screen.framesUntil([&] { return !screen.device().shares.empty(); });
     ASSERT_EQ(screen.device().shares.size(), 1u);
     const auto& shared = screen.device().shares.front();
     EXPECT_EQ(shared.subject, "Spelling progress for Maya");

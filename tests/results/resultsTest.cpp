@@ -314,10 +314,7 @@ TEST_F(ResultsScreen, AParentSharesTheScreenshotOnceItIsWhole) {
   EXPECT_TRUE(screen.device().shares.empty()) << "nothing is shared before the file is whole";
   Picture frame{64, 40, std::vector<std::uint8_t>(64 * 40 * 4, 200)};
   screen.capture().frameDrawn(frame);
-  for (int i = 0; i < 200 && screen.device().shares.empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    screen.frames(1);
-  }
+  screen.framesUntil([&] { return !screen.device().shares.empty(); });
   ASSERT_EQ(screen.device().shares.size(), 1u);
   EXPECT_EQ(screen.device().shares[0].subject, "Spelling progress for Maya");
   EXPECT_EQ(screen.device().shares[0].attachment, screen.dataFolder() / "Screenshot.png");

@@ -463,14 +463,7 @@ class SpellingTestVoices : public SpellingTestScreen {
     screen.useHttp(http);
   }
   void TearDown() override { SpellingTestScreen::TearDown(); }
-  // Runs frames, giving the network time, until `done` holds or five seconds have passed.
-  bool waitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 500 && !done(); ++i) {
-      screen.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
-  }
+  bool waitFor(const std::function<bool()>& done) { return screen.framesUntil(done); }
   // A new process that has heard whether the internet answers, as a child reaching the test has.
   void restartOn(const std::string& scene) {
     screen.restart(scene);

@@ -125,6 +125,16 @@ void ScreenFixture::settleDatabase() {
   EXPECT_FALSE(database_->busy()) << "the database did not answer within ten seconds";
 }
 
+bool ScreenFixture::framesUntil(const std::function<bool()>& done,
+                                std::chrono::milliseconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return done();
+}
+
 void ScreenFixture::seconds(double duration) {
   frames(static_cast<int>(duration / kFrameSeconds + 0.5));
 }

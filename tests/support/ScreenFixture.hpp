@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +63,10 @@ class ScreenFixture {
   // Frames of another length, as a slower or faster machine runs them.
   void frames(int count, double frameSeconds);
   void seconds(double duration);
+  // Runs frames, giving workers and local servers wall time between them, until `done` holds or
+  // the patience runs out. Generous, because a loaded machine answers slowly; true when it held.
+  bool framesUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds patience = std::chrono::seconds(30));
   // Press and release at the centre of a shown object, then two frames (as a scripted run does).
   void tap(std::string_view name);
   // Press at one object (or canvas point), move to another in `steps` moves, one a frame, and
