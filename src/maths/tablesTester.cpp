@@ -85,6 +85,9 @@ tablesTester::tablesTester() {
   handle("tileReleased", &tablesTester::tileReleased);
   handle("showHint", &tablesTester::showHint);
   handle("skipWord", &tablesTester::skipWord);
+  handle("acrossClicked", &tablesTester::acrossClicked);
+  handle("downClicked", &tablesTester::downClicked);
+  handle("crosswordbackspaceClicked", &tablesTester::crosswordbackspaceClicked);
 }
 
 // --- Set-up --------------------------------------------------------------------------------------
@@ -326,9 +329,15 @@ void tablesTester::postChallengeResult() {
 // --- Frame ---------------------------------------------------------------------------------------
 
 void tablesTester::update() {
-  // The scramble's clock runs from its start to its last word, pauses included.
-  if (gridBuilder_ && !gridBuilder_->finished() && gridBuilder_->step()) showBuiltGrid();
-  const bool ownClock = gameNumber == kNumberScramble || gameNumber == kMathsWordSearch;
+  // A grid is shown once built, also one the builder had no word for from its start.
+  if (gridBuilder_ && !gridShown_ && gridBuilder_->step()) {
+    gridShown_ = true;
+    showBuiltGrid();
+  }
+  // The scramble's clock runs from its start to its last word, pauses included; the grid games'
+  // from their start button to their end.
+  const bool ownClock = gameNumber == kNumberScramble || gameNumber == kMathsWordSearch ||
+                        gameNumber == kMathsCrossword;
   const bool timed =
       ownClock ? gameStarted : questionCounter >= 1 && questionCounter <= kLastTimedQuestion;
   if (timed) {

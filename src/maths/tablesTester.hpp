@@ -8,6 +8,7 @@
 #include "maths/MathsScreen.hpp"
 #include "platform/engine/Geometry.hpp"
 #include "platform/engine/Routine.hpp"
+#include "spelling/CrosswordPlay.hpp"
 #include "spelling/WordGridBuilder.hpp"
 
 namespace quillby {
@@ -83,7 +84,12 @@ class tablesTester final : public MathsScreen {
   void tileReleased(GameObject& tile);
   void showHint();
   void skipWord();
+  // Crossword: the chooser between an across and a down word, and the cursor's step back.
+  void acrossClicked();
+  void downClicked();
+  void crosswordbackspaceClicked();
   const WordGridBuilder* gridBuilderForTest() const { return gridBuilder_.get(); }
+  const CrosswordPlay* crosswordForTest() const { return crossword_.get(); }
 
  private:
   bool inChallenge() const;
@@ -121,8 +127,20 @@ class tablesTester final : public MathsScreen {
   void askGridQuestion();
   void checkTile();
   void finishWordSearch(bool found);
+  void closeGrid();
+  void gridGameWon();
   GameObject& gridTile(GridPos pos);
+
+  // Crossword (tablesTesterCrossword.cpp).
+  void startCrossword();
+  void crosswordTapped(GridPos pos);
+  void crosswordWordChosen();
+  void crosswordKey(const std::string& key);
+  void finishCrossword();
+  std::unique_ptr<CrosswordPlay> crossword_;
+  int crosswordListener_ = -1;
   std::unique_ptr<WordGridBuilder> gridBuilder_;
+  bool gridShown_ = false;
   std::vector<GridPos> selection_;
   std::vector<GameObject*> foundLines_;
 };

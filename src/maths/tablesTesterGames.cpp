@@ -73,9 +73,7 @@ void tablesTester::playAGame() {
   const bool advanced = kind == kAdvancedTables;
   // A grid game needs two words at least: the grid leaves the last word of its list out.
   const bool gridGames = !advanced && gridAnswerCount() >= 2;
-  for (const GameButton& game : kGameButtons)
-    show(game.button,
-         game.advanced || (gridGames && game.button != std::string("crosswordButton")));
+  for (const GameButton& game : kGameButtons) show(game.button, game.advanced || gridGames);
   tablesTestSelection::bestGameTimes =
       ArrayPrefs(*services().prefs, *services().log)
           .getIntArray(mathsBestGameTimesKey(login::selectedChild, kind, tableKey()), 0,
@@ -113,7 +111,7 @@ void tablesTester::gameSelected(GameObject& button) {
   show("startGameButton", true);
   if (game == kMathsMultipleChoice || game == kMathsBalloons) show("numberPad", false);
   if (game == kNumberScramble) buildScrambleWords();
-  if (game == kMathsWordSearch) {
+  if (game == kMathsWordSearch || game == kMathsCrossword) {
     show("startGameButton", false);
     buildGrid();
   }
@@ -132,6 +130,8 @@ void tablesTester::startGame() {
       return startNumberScramble();
     case kMathsWordSearch:
       return startWordSearch();
+    case kMathsCrossword:
+      return startCrossword();
     default:
       return;
   }

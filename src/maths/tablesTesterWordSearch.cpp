@@ -1,6 +1,6 @@
 // Maths word search on the maths screen: the number words of the table's answers laid on the
 // 14 by 14 grid by the shared word grid builder, one question at a time, found by dragging a
-// straight line over the answer's word.
+// straight line over the answer's word. The grid's building and its end serve the crossword too.
 #include <cstdlib>
 
 #include "core/login.hpp"
@@ -62,13 +62,15 @@ void tablesTester::buildGrid() {
   show("testCard", false);
   show("wordSearchSide", true);
   show("creatingCrosswordText", true);
-  setText("creatingCrosswordText", scripts("Creating Wordsearch"));
+  const bool crossword = gameNumber == kMathsCrossword;
+  setText("creatingCrosswordText",
+          scripts(crossword ? "Creating Crossword" : "Creating Wordsearch"));
   setText("wordsearchQuestion", "");
   buildGridWords();
   std::vector<std::vector<std::string>> words;
   for (const std::string& word : wordsearchWords) words.push_back(lettersOf(word));
-  gridBuilder_ =
-      std::make_unique<WordGridBuilder>(GridRules::mathsWordSearch(), *services().random);
+  gridBuilder_ = std::make_unique<WordGridBuilder>(
+      crossword ? GridRules::mathsCrossword() : GridRules::mathsWordSearch(), *services().random);
   gridBuilder_->begin(std::move(words));
 }
 
@@ -86,7 +88,15 @@ void tablesTester::showBuiltGrid() {
       gridTile(pos).get<Text>()->setText(grid.empty(pos) ? "A" : grid.letter(pos));
     }
   show("creatingCrosswordText", false);
-  if (gridBuilder_->placed().empty()) return finishWordSearch(false);
+  // The results list the questions of the words on the grid.
+  wordSearchWordsCounter = static_cast<int>(gridBuilder_->placed().size());
+  // A grid without words has nothing to play: the game ends at once, without coins or time.
+  if (gridBuilder_->placed().empty()) return closeGrid();
+  if (gameNumber == kMathsCrossword)
+    for (const PlacedWord& each : gridBuilder_->placed())
+      services().log->info("crossword " + wordsearchWords[each.wordIndex] + " (" +
+                           wordsearchQuestions[each.wordIndex] + ") from " +
+                           tileTag(each.tiles.front()) + (each.down ? " down" : " across"));
   show("gridStartButton", true);
 }
 
@@ -119,9 +129,10 @@ void tablesTester::askGridQuestion() {
 }
 
 void tablesTester::tilePressed(GameObject& tile) {
-  if (gameNumber != kMathsWordSearch || !gameStarted) return;
   const auto pos = posOf(tile);
-  if (!pos) return;
+  if (!pos || !gameStarted) return;
+  if (gameNumber == kMathsCrossword) return crosswordTapped(*pos);
+  if (gameNumber != kMathsWordSearch) return;
   selection_ = {*pos};
   Line& line = component<Line>("dragLine");
   line.from = line.to = scene().rectOf(tile).centre();
@@ -191,6 +202,12 @@ void tablesTester::skipWord() {
 }
 
 void tablesTester::finishWordSearch(bool found) {
+  closeGrid();
+  if (found) gridGameWon();
+}
+
+// The grid and its side panel give way to the card with the results button.
+void tablesTester::closeGrid() {
   for (GameObject* line : foundLines_) line->destroy();
   foundLines_.clear();
   gameStarted = false;
@@ -203,7 +220,10 @@ void tablesTester::finishWordSearch(bool found) {
   show("numberPad", false);
   show("startButton", false);
   show("seeResultsButton", true);
-  if (!found) return;
+}
+
+// Every word found or typed: five coins, the time, and the best game time rule.
+void tablesTester::gridGameWon() {
   playEffect("woosh");
   payCoins(kGridGameCoins);
   show("correctAnswer", true);

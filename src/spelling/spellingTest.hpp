@@ -11,6 +11,7 @@
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/Geometry.hpp"
 #include "platform/speech/CloudVoice.hpp"
+#include "spelling/CrosswordPlay.hpp"
 #include "spelling/Definitions.hpp"
 #include "spelling/WordGridBuilder.hpp"
 
@@ -275,22 +276,21 @@ class spellingTest final : public Behaviour {
   void paintTile(GridPos pos, Colour picture, Colour letters);
   void drawFoundLine(GridPos first, GridPos last);
   bool gridWordsRemain() const;
-  void askGridWord(bool speak);
+  void askGridWord(std::size_t k, bool speak);
   void endWordSearch();
   void endGridGame(bool timed);
   void crosswordTileTapped(GridPos pos);
-  void chooseCrosswordWord(std::size_t k);
+  void crosswordWordChosen();
   void crosswordKey(const std::string& key);
   void endCrossword();
 
   std::unique_ptr<WordGridBuilder> gridBuilder_;
   bool gridReady_ = false;
   bool gridPlayStarted_ = false;
-  bool crosswordChosen_ = false;
+  std::unique_ptr<CrosswordPlay> crossword_;
   std::vector<GridPos> selection_;
   std::optional<GridPos> dragAt_;
   std::string draggingdirection_ = "notset";
-  GridPos tappedCell_;
   std::vector<GameObject*> foundLines_;
   int crosswordListener_ = -1;
   Routine speakDefinitionWhenAnswered(std::shared_ptr<const DefinitionServices> web,

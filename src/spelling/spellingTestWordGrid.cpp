@@ -24,6 +24,7 @@
 #include "platform/prefs/PreferenceStore.hpp"
 #include "platform/text/CaseMapping.hpp"
 #include "platform/text/Letters.hpp"
+#include "spelling/CrosswordPlay.hpp"
 #include "spelling/WordDraws.hpp"
 #include "spelling/gameSelected.hpp"
 #include "spelling/spellingTest.hpp"
@@ -42,13 +43,10 @@ constexpr int kGridGameCoins = 5;
 constexpr int kFillerLetters = 25;
 
 const Colour kWhite{1, 1, 1, 1};
-const Colour kBlack{0, 0, 0, 1};
 const Colour kInk{0.165f, 0.184f, 0.271f, 1};
 const Colour kRed{1, 0, 0, 1};
 const Colour kSelected{0.18f, 0.77f, 0.71f, 1};  // teal: the letters of a drag in white
 const Colour kFound{0.74f, 0.9f, 1, 1};          // sky: a found word's tiles
-const Colour kMagenta{1, 0, 1, 1};
-const Colour kBlue{0, 0, 1, 1};
 
 // The grid games' column beside the grid: the card behind the buttons, the answer field in it,
 // and the definition button.
@@ -270,7 +268,7 @@ void spellingTest::startGridGame() {
           tileAt({row, column})
               .get<Text>()
               ->setText(std::string(1, static_cast<char>('a' + random.range(0, kFillerLetters))));
-    askGridWord(true);
+    askGridWord(static_cast<std::size_t>(wordCount), true);
     return;
   }
   show("wordInput", true);
@@ -279,26 +277,18 @@ void spellingTest::startGridGame() {
   wordInput_->placeholderLocalized.reset();
   wordInput_->placeholder = services().localization->text("UI", "Type a letter");
   wordInput_->setTextWithoutNotify("");
-  // Every change of the field is one key; the field never keeps it.
-  crosswordListener_ = wordInput_->onValueChanged.addListener([this](const std::string& text) {
-    if (text.empty()) return;
-    const std::string key = text;  // `text` is the field's own, emptied next
-    wordInput_->setTextWithoutNotify("");
-    crosswordKey(key);
-  });
+  crosswordListener_ =
+      listenForCrosswordKeys(*wordInput_, [this](const std::string& key) { crosswordKey(key); });
   show("crosswordInfo", true);
   setText("crosswordInfo", scripts("tap first box of word to hear the clue"));
   enteredCrosswords.clear();
-  for (int row = 1; row <= letters.rows(); ++row)
-    for (int column = 1; column <= letters.columns(); ++column) {
-      const GridPos pos{row, column};
-      if (letters.empty(pos)) {
-        tileAt(pos).get<Text>()->setText("");
-        paintTile(pos, kBlack, kBlack);
-      } else {
-        paintTile(pos, kWhite, kWhite);
-      }
-    }
+  std::vector<std::vector<std::string>> words;
+  for (const PlacedWord& each : gridBuilder_->placed())
+    words.push_back(lettersOf(currentList[each.wordIndex]));
+  crossword_ = std::make_unique<CrosswordPlay>(
+      CrosswordPlay::Rules{}, gridBuilder_->placed(), std::move(words),
+      [this](GridPos pos, CrosswordCell cell) { paintCrosswordCell(tileAt(pos), cell); });
+  crossword_->hideLetters(letters);
   component<Text>("crosswordInfo").colour = kInk;
   focusWordInput();
 }
@@ -311,10 +301,9 @@ void spellingTest::paintTile(GridPos pos, Colour picture, Colour letters) {
 
 // --- Word search ---------------------------------------------------------------------------------
 
-// Word `wordCount` is asked: its picture on the preschool level, else its sentence button.
-void spellingTest::askGridWord(bool speak) {
-  const auto& placed = gridBuilder_->placed();
-  const std::size_t slot = placed[static_cast<std::size_t>(wordCount)].wordIndex;
+// Placed word k is asked: its picture on the preschool level, else its sentence button.
+void spellingTest::askGridWord(std::size_t k, bool speak) {
+  const std::size_t slot = gridBuilder_->placed()[k].wordIndex;
   setCurrentWord(currentList[slot]);
   sentence = currentSentence[slot];
   const bool preschool = preschoolLevel();
@@ -410,7 +399,7 @@ void spellingTest::checkTile() {
   correctWords.push_back(word);
   if (gridWordsRemain()) {
     ++wordCount;
-    askGridWord(true);
+    askGridWord(static_cast<std::size_t>(wordCount), true);
   } else {
     endWordSearch();
   }
@@ -450,7 +439,7 @@ void spellingTest::skipWord() {
   if (gridWordsRemain()) {
     ++wordCount;
     wordHasBeenSkipped = true;
-    askGridWord(true);
+    askGridWord(static_cast<std::size_t>(wordCount), true);
     return;
   }
   ++wordCount;
@@ -497,37 +486,19 @@ void spellingTest::endWordSearch() {
 // --- Crossword -----------------------------------------------------------------------------------
 
 void spellingTest::crosswordTileTapped(GridPos pos) {
-  const auto& placed = gridBuilder_->placed();
-  std::vector<std::size_t> starting;
-  for (std::size_t k = 0; k < placed.size(); ++k)
-    if (placed[k].tiles.front() == pos) starting.push_back(k);
-  if (starting.empty()) return;
-  show("acrossOrDown", false);
-  // The earlier choice loses its highlight.
-  if (crosswordChosen_) {
-    const PlacedWord& earlier = placed[static_cast<std::size_t>(crosswordindex)];
-    const auto c = static_cast<std::size_t>(crosswordCounter);
-    if (c < earlier.tiles.size()) paintTile(earlier.tiles[c], kWhite, kWhite);
-  }
-  if (starting.size() > 1) {
-    tappedCell_ = pos;
-    show("acrossOrDown", true);
-    return;
-  }
-  chooseCrosswordWord(starting.front());
+  if (!crossword_) return;
+  const CrosswordPlay::Tap tap = crossword_->tap(pos);
+  if (tap == CrosswordPlay::Tap::NoWord) return;
+  show("acrossOrDown", tap == CrosswordPlay::Tap::Chooser);
+  if (tap == CrosswordPlay::Tap::Chosen) crosswordWordChosen();
 }
 
-void spellingTest::chooseCrosswordWord(std::size_t k) {
+// The chosen word is asked: its picture or its sentence button, and the word spoken.
+void spellingTest::crosswordWordChosen() {
+  const std::size_t k = *crossword_->chosen();
   crosswordindex = static_cast<int>(k);
-  crosswordChosen_ = true;
-  const PlacedWord& chosen = gridBuilder_->placed()[k];
-  wordCount = std::min<int>(wordCount, static_cast<int>(gridBuilder_->placed().size()));
-  const int completed = wordCount;
-  wordCount = static_cast<int>(k);
-  askGridWord(false);
-  wordCount = completed;
   crosswordCounter = 0;
-  paintTile(chosen.tiles.front(), kMagenta, kMagenta);
+  askGridWord(k, false);
   PlayWord();
   component<Text>("crosswordInfo").colour = kInk;
   // The release of the tap takes the focus from the answer field; it is given back after it.
@@ -536,51 +507,32 @@ void spellingTest::chooseCrosswordWord(std::size_t k) {
 
 void spellingTest::acrossClicked() {
   show("acrossOrDown", false);
-  const auto& placed = gridBuilder_->placed();
-  for (std::size_t k = 0; k < placed.size(); ++k)
-    if (!placed[k].down && placed[k].tiles.front() == tappedCell_) chooseCrosswordWord(k);
+  if (crossword_ && crossword_->chooseDirection(false)) crosswordWordChosen();
 }
 
 void spellingTest::downClicked() {
   show("acrossOrDown", false);
-  const auto& placed = gridBuilder_->placed();
-  for (std::size_t k = 0; k < placed.size(); ++k)
-    if (placed[k].down && placed[k].tiles.front() == tappedCell_) chooseCrosswordWord(k);
+  if (crossword_ && crossword_->chooseDirection(true)) crosswordWordChosen();
 }
 
 // One key typed into the crossword: a right letter shows in the cursor's cell and the cursor moves
 // on; a wrong one, or any key before a word is chosen or after it is complete, sounds wrong.
 void spellingTest::crosswordKey(const std::string& key) {
-  if (!gridPlayStarted_ || !gameStarted) return;
-  const std::size_t n = charWord.size();
-  const auto c = static_cast<std::size_t>(crosswordCounter);
-  if (!crosswordChosen_ || c >= n || toLowerText(key) != toLowerText(charWord[c])) {
-    playEffect("incorrectAudio");
-    return;
-  }
-  const PlacedWord& chosen = gridBuilder_->placed()[static_cast<std::size_t>(crosswordindex)];
-  paintTile(chosen.tiles[c], kBlue, kWhite);
-  ++crosswordCounter;
-  if (c + 1 < n) {
-    paintTile(chosen.tiles[c + 1], kMagenta, kMagenta);
-    return;
-  }
-  if (!contains(enteredCrosswords, word)) {
-    ++wordCount;
-    enteredCrosswords.push_back(word);
-  }
-  if (wordCount == static_cast<int>(gridBuilder_->placed().size())) endCrossword();
+  if (!gridPlayStarted_ || !gameStarted || !crossword_) return;
+  const CrosswordPlay::Key result = crossword_->key(key);
+  crosswordCounter = crossword_->cursor();
+  if (result == CrosswordPlay::Key::Wrong) return playEffect("incorrectAudio");
+  if (result == CrosswordPlay::Key::Right) return;
+  wordCount = crossword_->completed();
+  if (!contains(enteredCrosswords, word)) enteredCrosswords.push_back(word);
+  if (result == CrosswordPlay::Key::CrosswordComplete) endCrossword();
 }
 
 void spellingTest::backspaceClicked() {
-  if (!crosswordGame() || !gridPlayStarted_ || !crosswordChosen_) return;
+  if (!crosswordGame() || !gridPlayStarted_ || !crossword_ || !crossword_->chosen()) return;
   focusWordInput();  // the letters go on to the answer field
-  const PlacedWord& chosen = gridBuilder_->placed()[static_cast<std::size_t>(crosswordindex)];
-  const int c = crosswordCounter;
-  if (c <= 0 || c >= static_cast<int>(chosen.tiles.size())) return;
-  paintTile(chosen.tiles[static_cast<std::size_t>(c)], kWhite, kWhite);
-  paintTile(chosen.tiles[static_cast<std::size_t>(c - 1)], kMagenta, kMagenta);
-  --crosswordCounter;
+  crossword_->backspace();
+  crosswordCounter = crossword_->cursor();
 }
 
 void spellingTest::endCrossword() {
