@@ -135,6 +135,7 @@ class tablesTester final : public MathsScreen {
   void startCrossword();
   void crosswordTapped(GridPos pos);
   void crosswordWordChosen();
+  void focusWordInputAfterPress();
   void crosswordKey(const std::string& key);
   void finishCrossword();
   std::unique_ptr<CrosswordPlay> crossword_;

@@ -44,6 +44,7 @@ void tablesTester::startCrossword() {
 }
 
 void tablesTester::crosswordTapped(GridPos pos) {
+  focusWordInputAfterPress();
   show("acrossOrDown", false);
   show("wordsearchQuestion", true);
   if (!crossword_) return;
@@ -65,7 +66,11 @@ void tablesTester::crosswordWordChosen() {
   crosswordCounter = 0;
   word = wordsearchWords[chosen.wordIndex];
   setText("wordsearchQuestion", wordsearchQuestions[chosen.wordIndex]);
-  // The release of the tap takes the focus from the answer field; it is given back after it.
+}
+
+// A press on the grid or the chooser takes the focus from the answer field; it is given back once
+// the press is over, so that the keys go on to the chosen word.
+void tablesTester::focusWordInputAfterPress() {
   invoke("focusWordInput", 0, [this] {
     if (object("wordInput").activeInHierarchy()) component<InputField>("wordInput").activate();
   });
@@ -74,12 +79,14 @@ void tablesTester::crosswordWordChosen() {
 void tablesTester::acrossClicked() {
   show("acrossOrDown", false);
   show("wordsearchQuestion", true);
+  focusWordInputAfterPress();
   if (crossword_ && crossword_->chooseDirection(false)) crosswordWordChosen();
 }
 
 void tablesTester::downClicked() {
   show("acrossOrDown", false);
   show("wordsearchQuestion", true);
+  focusWordInputAfterPress();
   if (crossword_ && crossword_->chooseDirection(true)) crosswordWordChosen();
 }
 

@@ -109,6 +109,13 @@ TEST_F(MathsCrossword, KeysAndBackspaceMoveTheCursorOnlyOverTheChosenWord) {
   EXPECT_EQ(tablesTester::crosswordCounter, 1);
   EXPECT_EQ(picture(tiles[1]), (Colour{1, 0, 1, 1})) << "the cursor is magenta";
   EXPECT_EQ(picture(tiles[2]), (Colour{1, 1, 1, 1}));
+  // A tap on a cell of no word changes nothing, and the keys still reach the chosen word.
+  GridPos blank{1, 1};
+  while (!builder().grid().empty(blank)) blank.column++;
+  screen.tap(tileName(blank));
+  screen.type(letters[1]);
+  EXPECT_EQ(tablesTester::crosswordCounter, 2);
+  screen.tap("crosswordBackspaceButton");
   for (std::size_t i = 1; i < letters.size(); ++i) screen.type(letters[i]);
   screen.type(letters.back());
   screen.tap("crosswordBackspaceButton");
