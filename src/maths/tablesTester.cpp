@@ -33,16 +33,6 @@ constexpr int kFullMarksCoins = 5;
 constexpr int kBestTimeCoins = 10;
 constexpr double kFeedbackSeconds = 1.0;
 
-// Balloon colours of the maths balloons, in index order.
-constexpr std::array<Colour, 8> kBalloonColours{{{0, 0, 0, 1},
-                                                 {0, 0, 1, 1},
-                                                 {0, 1, 1, 1},
-                                                 {0.5f, 0.5f, 0.5f, 1},
-                                                 {0, 1, 0, 1},
-                                                 {1, 0, 1, 1},
-                                                 {1, 0, 0, 1},
-                                                 {1, 0.9215686f, 0.0156863f, 1}}};
-
 }  // namespace
 
 void tablesTester::resetAppState() {
@@ -85,6 +75,8 @@ tablesTester::tablesTester() {
   handle("tileReleased", &tablesTester::tileReleased);
   handle("showHint", &tablesTester::showHint);
   handle("skipWord", &tablesTester::skipWord);
+  handle("popTheBalloon", &tablesTester::popTheBalloon);
+  handle("checkBalloonLetter", &tablesTester::checkBalloonLetter);
 }
 
 // --- Set-up --------------------------------------------------------------------------------------
@@ -99,7 +91,6 @@ void tablesTester::start() {
   downWords.clear();
   crossWordWords.clear();
   wordsearchWords.clear();
-  ballooncolors = kBalloonColours;
   gameStarted = false;
   if (inChallenge()) testMe();
 }
@@ -128,6 +119,12 @@ void tablesTester::startTest() {
   show("question", true);
   show("answer", true);
   if (inChallenge()) drawChallengeTable();
+  askTableQuestion();
+}
+
+// The next multiplier's question of the table, asked by the table's value (an advanced table's
+// index is turned into its value).
+void tablesTester::askTableQuestion() {
   drawMultiplier();
   int& table = tablesTestSelection::tableNumber;
   if (tablesMenu::tablesTypeSelected == kAdvancedTables) table = advancedTableValue(table);
@@ -250,6 +247,8 @@ void tablesTester::endRun() {
   show("question", false);
   show("multipleChoice", false);
   show("wordScrambleLetters", false);
+  show("poptheballoons", false);
+  gameStarted = false;  // no more balloons
   if (correctNumber == kQuestionsPerTest) {
     playEffect("woosh");
     payCoins(kFullMarksCoins);
@@ -328,6 +327,7 @@ void tablesTester::postChallengeResult() {
 void tablesTester::update() {
   // The scramble's clock runs from its start to its last word, pauses included.
   if (gridBuilder_ && !gridBuilder_->finished() && gridBuilder_->step()) showBuiltGrid();
+  updateBalloons();
   const bool ownClock = gameNumber == kNumberScramble || gameNumber == kMathsWordSearch;
   const bool timed =
       ownClock ? gameStarted : questionCounter >= 1 && questionCounter <= kLastTimedQuestion;

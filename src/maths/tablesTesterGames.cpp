@@ -112,6 +112,7 @@ void tablesTester::gameSelected(GameObject& button) {
   show("startButton", false);
   show("startGameButton", true);
   if (game == kMathsMultipleChoice || game == kMathsBalloons) show("numberPad", false);
+  if (game == kMathsBalloons) show("stage", false);  // the balloons rise where the avatar stands
   if (game == kNumberScramble) buildScrambleWords();
   if (game == kMathsWordSearch) {
     show("startGameButton", false);
@@ -132,6 +133,8 @@ void tablesTester::startGame() {
       return startNumberScramble();
     case kMathsWordSearch:
       return startWordSearch();
+    case kMathsBalloons:
+      return askBalloonQuestion();
     default:
       return;
   }
