@@ -1,8 +1,9 @@
-// One frame of pop the balloons as a child plays it: the spawner, the rising balloons on the
-// physics world, the target's sensor and the judging of the balloon that reaches it, with the
-// screen's other per-frame work. The game runs on as it would with nobody popping: each word's
-// first balloon up decides it, the next word follows, a finished run starts again. The counter
-// "balloons" is the mean number in the sky, "most" the largest the spawner made at once.
+// One frame of pop the balloons as a child plays it, on the spelling test screen and on the maths
+// screen: the shared spawner, the rising balloons on the physics world, the target's sensor and the
+// judging of the balloon that reaches it, with the screen's other per-frame work. The game runs on
+// as it would with nobody popping: each word's (question's) first balloon up decides it, the next
+// follows, a finished run starts again. The counter "balloons" is the mean number in the sky,
+// "most" the largest the spawner made at once.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,9 @@
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "lists/spellingLists.hpp"
+#include "maths/tablesMenu.hpp"
+#include "maths/tablesTestSelection.hpp"
+#include "maths/tablesTester.hpp"
 #include "spelling/gameSelected.hpp"
 #include "spelling/spellingTest.hpp"
 #include "support/ScreenFixture.hpp"
@@ -24,6 +28,24 @@ ParsedLevel levelWords() {
     level.push_back({word, std::string("The ") + word + " is here."});
   return level;
 }
+
+// The counters of a run: the mean number of balloons in the sky and the most at once.
+class SkyCount {
+ public:
+  void add(const BalloonSpawner& balloons) {
+    const std::size_t inSky = balloons.inSky().size();
+    total_ += static_cast<double>(inSky);
+    most_ = std::max(most_, inSky);
+  }
+  void report(benchmark::State& state) const {
+    state.counters["balloons"] = total_ / static_cast<double>(state.iterations());
+    state.counters["most"] = static_cast<double>(most_);
+  }
+
+ private:
+  double total_ = 0;
+  std::size_t most_ = 0;
+};
 
 void popTheBalloonsFrame(benchmark::State& state) {
   ScreenFixture screen;
@@ -43,8 +65,7 @@ void popTheBalloonsFrame(benchmark::State& state) {
     test->startGameClicked();
   };
   begin();
-  double balloons = 0;
-  std::size_t most = 0;
+  SkyCount sky;
   for (auto _ : state) {
     if (!test->gameStarted || screen.engine().scene()->find("nextword")->activeSelf()) {
       state.PauseTiming();
@@ -55,14 +76,45 @@ void popTheBalloonsFrame(benchmark::State& state) {
       state.ResumeTiming();
     }
     screen.frames(1);
-    balloons += static_cast<double>(test->balloonClones.size());
-    most = std::max(most, test->balloonClones.size());
+    sky.add(test->balloons);
   }
-  state.counters["balloons"] = balloons / static_cast<double>(state.iterations());
-  state.counters["most"] = static_cast<double>(most);
+  sky.report(state);
 }
 
 BENCHMARK(popTheBalloonsFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
+// The maths balloons on the times table of 7; its spawner runs on through the pause after each
+// answer.
+void mathsBalloonsFrame(benchmark::State& state) {
+  ScreenFixture screen;
+  login::selectedChild = "Maya";
+  login::localeVal = "en_US";
+  choice::testSelected = "tables";
+  tablesMenu::tablesTypeSelected = "basic";
+  tablesTester* tester = nullptr;
+  const auto begin = [&] {
+    tablesTestSelection::tableNumber = 7;
+    screen.load("tablesTester");
+    tester = static_cast<tablesTester*>(screen.engine().scene()->behaviourOfType("tablesTester"));
+    screen.tap("playAGameButton");
+    screen.tap("poptheballoonsButton");
+    screen.tap("startGameButton");
+  };
+  begin();
+  SkyCount sky;
+  for (auto _ : state) {
+    if (!tester->gameStarted) {
+      state.PauseTiming();
+      begin();
+      state.ResumeTiming();
+    }
+    screen.frames(1);
+    sky.add(tester->balloons);
+  }
+  sky.report(state);
+}
+
+BENCHMARK(mathsBalloonsFrame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quillby

@@ -33,16 +33,6 @@ constexpr int kFullMarksCoins = 5;
 constexpr int kBestTimeCoins = 10;
 constexpr double kFeedbackSeconds = 1.0;
 
-// Balloon colours of the maths balloons, in index order.
-constexpr std::array<Colour, 8> kBalloonColours{{{0, 0, 0, 1},
-                                                 {0, 0, 1, 1},
-                                                 {0, 1, 1, 1},
-                                                 {0.5f, 0.5f, 0.5f, 1},
-                                                 {0, 1, 0, 1},
-                                                 {1, 0, 1, 1},
-                                                 {1, 0, 0, 1},
-                                                 {1, 0.9215686f, 0.0156863f, 1}}};
-
 }  // namespace
 
 void tablesTester::resetAppState() {
@@ -88,6 +78,8 @@ tablesTester::tablesTester() {
   handle("acrossClicked", &tablesTester::acrossClicked);
   handle("downClicked", &tablesTester::downClicked);
   handle("crosswordbackspaceClicked", &tablesTester::crosswordbackspaceClicked);
+  handle("popTheBalloon", &tablesTester::popTheBalloon);
+  handle("checkBalloonLetter", &tablesTester::checkBalloonLetter);
 }
 
 // --- Set-up --------------------------------------------------------------------------------------
@@ -102,7 +94,6 @@ void tablesTester::start() {
   downWords.clear();
   crossWordWords.clear();
   wordsearchWords.clear();
-  ballooncolors = kBalloonColours;
   gameStarted = false;
   if (inChallenge()) testMe();
 }
@@ -131,6 +122,12 @@ void tablesTester::startTest() {
   show("question", true);
   show("answer", true);
   if (inChallenge()) drawChallengeTable();
+  askTableQuestion();
+}
+
+// The next multiplier's question of the table, asked by the table's value (an advanced table's
+// index is turned into its value).
+void tablesTester::askTableQuestion() {
   drawMultiplier();
   int& table = tablesTestSelection::tableNumber;
   if (tablesMenu::tablesTypeSelected == kAdvancedTables) table = advancedTableValue(table);
@@ -253,6 +250,8 @@ void tablesTester::endRun() {
   show("question", false);
   show("multipleChoice", false);
   show("wordScrambleLetters", false);
+  show("poptheballoons", false);
+  gameStarted = false;  // no more balloons
   if (correctNumber == kQuestionsPerTest) {
     playEffect("woosh");
     payCoins(kFullMarksCoins);
@@ -334,6 +333,7 @@ void tablesTester::update() {
     gridShown_ = true;
     showBuiltGrid();
   }
+  updateBalloons();
   // The scramble's clock runs from its start to its last word, pauses included; the grid games'
   // from their start button to their end.
   const bool ownClock = gameNumber == kNumberScramble || gameNumber == kMathsWordSearch ||

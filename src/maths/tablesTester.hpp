@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BalloonSpawner.hpp"
 #include "maths/MathsScreen.hpp"
 #include "platform/engine/Geometry.hpp"
 #include "platform/engine/Routine.hpp"
@@ -55,7 +56,8 @@ class tablesTester final : public MathsScreen {
   int wordCount = 0;
   double timeCounter = 0;
   bool gameStarted = false;
-  std::array<Colour, 8> ballooncolors{};
+  // Maths balloons: a number balloon every 0.8 s, pulled upwards by -8 to -3.
+  BalloonSpawner balloons{BalloonRules{0.8, -8, -3}};
 
   void testMe();
   void startTest();
@@ -90,12 +92,17 @@ class tablesTester final : public MathsScreen {
   void crosswordbackspaceClicked();
   const WordGridBuilder* gridBuilderForTest() const { return gridBuilder_.get(); }
   const CrosswordPlay* crosswordForTest() const { return crossword_.get(); }
+  // Maths balloons (tablesTesterBalloons.cpp): a tapped balloon pops; the balloon target hands
+  // over the balloon that reached it.
+  void popTheBalloon(GameObject& balloon);
+  void checkBalloonLetter(GameObject& balloon);
 
  private:
   bool inChallenge() const;
   std::string phrase(const std::string& key) const;
   void drawChallengeTable();
   void drawMultiplier();
+  void askTableQuestion();
   void judge(bool right);
   void praise();
   void correct();
@@ -118,6 +125,11 @@ class tablesTester final : public MathsScreen {
   // it was kept.
   bool keepBestTime(std::vector<int>& times, std::size_t entry, const std::string& key);
   void updateBestGameTime();
+
+  // Maths balloons (tablesTesterBalloons.cpp).
+  void askBalloonQuestion();
+  void updateBalloons();
+  std::string balloonNumber(Random& random, int made) const;
 
   // Word search (tablesTesterWordSearch.cpp).
   void buildGridWords();

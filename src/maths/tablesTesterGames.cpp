@@ -110,6 +110,7 @@ void tablesTester::gameSelected(GameObject& button) {
   show("startButton", false);
   show("startGameButton", true);
   if (game == kMathsMultipleChoice || game == kMathsBalloons) show("numberPad", false);
+  if (game == kMathsBalloons) show("stage", false);  // the balloons rise where the avatar stands
   if (game == kNumberScramble) buildScrambleWords();
   if (game == kMathsWordSearch || game == kMathsCrossword) {
     show("startGameButton", false);
@@ -132,6 +133,8 @@ void tablesTester::startGame() {
       return startWordSearch();
     case kMathsCrossword:
       return startCrossword();
+    case kMathsBalloons:
+      return askBalloonQuestion();
     default:
       return;
   }

@@ -219,11 +219,6 @@ void spellingTest::setUpGameStart() {
     beginGridGame();
     return;
   }
-  if (game == 5)
-    ballooncolors = {Colour{0, 0, 0, 1}, Colour{0, 0, 1, 1},
-                     Colour{0, 1, 1, 1}, Colour{0.5f, 0.5f, 0.5f, 1},
-                     Colour{0, 1, 0, 1}, Colour{1, 0, 1, 1},
-                     Colour{1, 0, 0, 1}, Colour{1, 0.92156863f, 0.015686275f, 1}};
   show("startGame", true);
   show("playword", false);
   show("playSentenceButton", false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BalloonSpawner.hpp"
 #include "core/petDisplay.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/Geometry.hpp"
@@ -66,10 +67,8 @@ class spellingTest final : public Behaviour {
   int crosswordindex = 0;  // the crossword word the child chose
   int wordsLeft = 0;
   std::array<std::string, 26> alphabet;
-  std::array<Colour, 8> ballooncolors{};
-  double balloonTimer = 0;
-  int ballooncounter = 0;
-  std::vector<GameObject*> balloonClones;
+  // Pop the balloons: a letter balloon every 0.6 s, pulled upwards by -9 to -4.
+  BalloonSpawner balloons{BalloonRules{0.6, -9, -4}};
   std::vector<std::string> currentTempSentence;
   std::string apiKey;
   std::string stringRefTime;
@@ -183,8 +182,6 @@ class spellingTest final : public Behaviour {
   bool keepBestTime();
   bool providedGame() const;
   void updateBalloons();
-  void spawnBalloon();
-  void removeBalloons();
   void drawProvidedTest();
   void drawCustomTest();
   void drawChallenge();

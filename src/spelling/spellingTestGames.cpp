@@ -13,7 +13,6 @@
 #include "platform/engine/Random.hpp"
 #include "platform/engine/RectTransform.hpp"
 #include "platform/engine/Text.hpp"
-#include "platform/physics/RigidBody.hpp"
 #include "platform/text/Letters.hpp"
 #include "spelling/AnswerRule.hpp"
 #include "spelling/BestGameTimes.hpp"
@@ -40,15 +39,8 @@ const char* const kIncorrectPicture = "art/spelling/incorrect.svg";
 constexpr Vec2 kMarkSize{64, 64};
 constexpr float kMarkGap = 8;
 
-// The balloon spawner: a balloon every 0.6 s, at least 200 units from either side, rising with a
-// drawn pull; about 7 in 26 carry the missing letter, the others a letter from "h" to "z".
-constexpr double kBalloonInterval = 0.6;
-constexpr float kBalloonMargin = 200;
+// About 7 in 26 letter balloons carry the missing letter, the others a letter from "h" to "z".
 constexpr int kMissingLetterDraws = 7;
-// The drawn pull (-9 to -4) is scaled to the canvas's units, so a balloon takes two to three
-// seconds to rise through the sky: time enough for a child to pop it.
-constexpr float kBalloonPullScale = 0.03f;
-constexpr Vec2 kBalloonSize{96, 120};
 
 std::string choiceName(int slot) {
   return "choice" + std::to_string(slot);
@@ -128,7 +120,7 @@ void spellingTest::startGameClicked() {
       show("changeVoiceButton", false);
       placeMarkBesideAnswer();
       showBlankedAnswer();
-      balloonTimer = kBalloonInterval;  // a moment to hear the word before the first balloon
+      balloons.start(scene(), object("poptheballoons"), object("balloon"), wordCount);
       break;
     case gameSelected::kWordScramble:
       placeMarkBesideAnswer();
@@ -209,6 +201,7 @@ void spellingTest::nextGameWord() {
       showLetterTiles();
       break;
     case gameSelected::kPopTheBalloons:
+      balloons.ask(wordCount);
       showWordOrPicture();
       showBlankedAnswer();
       break;
@@ -311,61 +304,22 @@ void spellingTest::updateBalloons() {
   if (gameSelected::gameNumber != gameSelected::kPopTheBalloons || !gameStarted) return;
   if (nextWord_ == nullptr) nextWord_ = &object("nextword");
   if (nextWord_->activeSelf()) return;
-  balloonTimer -= scene().deltaTime();
-  if (balloonTimer > 0) return;
-  spawnBalloon();
-  balloonTimer = kBalloonInterval;
-  ++ballooncounter;
+  balloons.update(scene().deltaTime(), *services().random, [this](Random& random, int) {
+    const int draw = random.range(0, static_cast<int>(alphabet.size()));
+    const auto missing = static_cast<std::size_t>(missingLetter);
+    return draw < kMissingLetterDraws && missing < charWord.size()
+               ? charWord[missing]
+               : alphabet[static_cast<std::size_t>(draw)];
+  });
 }
 
-void spellingTest::spawnBalloon() {
-  Random& random = *services().random;
-  GameObject& sky = object("poptheballoons");
-  GameObject& balloon = scene().instantiate(object("balloon"), sky);
-  balloon.setName("balloon" + std::to_string(ballooncounter + 1));  // the word's first is balloon1
-  const Rect area = scene().rectOf(sky);
-  const float x =
-      random.range(kBalloonMargin, std::max(kBalloonMargin, area.width - kBalloonMargin));
-  // It starts just below the sky, at the bottom of the screen.
-  balloon.rect() = RectTransform::anchored({0, 1}, {x, kBalloonSize.y / 2}, kBalloonSize);
-  const int colour = random.range(0, static_cast<int>(ballooncolors.size()));
-  balloon.get<Image>()->colour = ballooncolors[static_cast<std::size_t>(colour)];
-  const bool lightBalloon = colour == 2 || colour == 4 || colour == 7;
-  Text& letter = *balloon.get<Text>();
-  letter.colour = lightBalloon ? Colour{0, 0, 0, 1} : Colour{1, 1, 1, 1};
-  const int draw = random.range(0, static_cast<int>(alphabet.size()));
-  const auto missing = static_cast<std::size_t>(missingLetter);
-  letter.setText(draw < kMissingLetterDraws && missing < charWord.size()
-                     ? charWord[missing]
-                     : alphabet[static_cast<std::size_t>(draw)]);
-  if (auto* body = balloon.get<RigidBody>())
-    body->gravityScale = static_cast<float>(random.range(-9, -3)) * kBalloonPullScale;
-  balloon.setActive(true);
-  balloonClones.push_back(&balloon);
-}
-
-// A popped balloon stops rising and is gone at the end of the frame.
 void spellingTest::popTheBalloon(GameObject& balloon) {
-  if (!balloon.activeSelf()) return;
-  playEffect("pop");
-  balloon.setActive(false);
-  balloon.destroy();
-  std::erase(balloonClones, &balloon);
-}
-
-void spellingTest::removeBalloons() {
-  for (GameObject* balloon : balloonClones) {
-    balloon->setActive(false);
-    balloon->destroy();
-  }
-  balloonClones.clear();
-  ballooncounter = 0;
+  if (balloons.pop(balloon)) playEffect("pop");
 }
 
 // The first balloon to reach the target decides the word; all the others go with it.
 void spellingTest::checkBalloonLetter(GameObject& balloon) {
-  if (gameSelected::gameNumber != gameSelected::kPopTheBalloons ||
-      std::find(balloonClones.begin(), balloonClones.end(), &balloon) == balloonClones.end() ||
+  if (gameSelected::gameNumber != gameSelected::kPopTheBalloons || !balloons.claim(balloon) ||
       !claimJudgement())
     return;
   const Text* letter = balloon.get<Text>();
@@ -386,7 +340,7 @@ void spellingTest::checkBalloonLetter(GameObject& balloon) {
     show("results", true);
     playEffect("incorrectAudio");
   }
-  removeBalloons();
+  balloons.clear();
   if (lastWordOfRun()) {
     finishWordScramble();
     return;
@@ -447,9 +401,9 @@ void spellingTest::finishWordScramble() {
   const bool allRight = providedGame() ? correctCounter == static_cast<int>(currentList.size())
                                        : correctCounter + 1 == static_cast<int>(currentList.size());
   if (!allRight) return;
-  const bool balloons = gameSelected::gameNumber == gameSelected::kPopTheBalloons;
-  coinsWon(kTimedGameCoins, balloons ? "" : (providedGame() ? "TK_idle3" : "TK_idlehappy"));
-  if (!balloons && providedGame()) petReacts(PetReaction::Cheer);
+  const bool balloonGame = gameSelected::gameNumber == gameSelected::kPopTheBalloons;
+  coinsWon(kTimedGameCoins, balloonGame ? "" : (providedGame() ? "TK_idle3" : "TK_idlehappy"));
+  if (!balloonGame && providedGame()) petReacts(PetReaction::Cheer);
   if (!keepBestTime()) return;
   payCoins(kTimedGameCoins);
   setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));

@@ -36,6 +36,7 @@ struct GameRun {
   std::string script;
   int game;        // the game's number in the stored best time's key
   int coinsAfter;  // Maya's coins once the game has paid
+  int bestTime;    // the seconds kept under the list's key
 };
 
 // The real program plays each game to its end on Maya's list, one after another on the same
@@ -44,18 +45,19 @@ struct GameRun {
 TEST(CustomListGamesRun, EachGameEndsOnAChildsListAndKeepsItsBestTime) {
   TempFolder data;
   prepareDevice(data.path());
-  const std::vector<GameRun> runs{{"fill-in-the-blanks.script", 0, 10},
-                                  {"multiple-choice.script", 2, 20},
-                                  {"word-scramble.script", 3, 30},
-                                  {"word-search.script", 1, 35},
-                                  {"crossword.script", 4, 45}};
+  const std::vector<GameRun> runs{{"fill-in-the-blanks.script", 0, 10, 4},
+                                  {"multiple-choice.script", 2, 20, 4},
+                                  {"word-scramble.script", 3, 30, 4},
+                                  {"word-search.script", 1, 35, 4},
+                                  {"crossword.script", 4, 45, 4},
+                                  {"pop-the-balloons.script", 5, 55, 23}};
   for (const GameRun& run : runs) {
     SCOPED_TRACE(run.script);
     ASSERT_EQ(runScript(data.path(), run.script), 0);
     Log log;
     SqlitePreferenceStore prefs(data / "preferences.sqlite", log);
     EXPECT_EQ(prefs.getInt("Mayacoins", -1), run.coinsAfter);
-    EXPECT_EQ(prefs.getInt("MayabestGameTimesWeek 1" + std::to_string(run.game), 0), 4);
+    EXPECT_EQ(prefs.getInt("MayabestGameTimesWeek 1" + std::to_string(run.game), 0), run.bestTime);
   }
 }
 

@@ -137,6 +137,14 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"tap", "backButton"},
       {"tap", "three"},
       {"tap", "playAGameButton"},
+      {"tap", "poptheballoonsButton"},
+      {"tap", "startGameButton"},
+      {"check", "maths balloons, a question"},
+      {"frames until shown", "resultImage"},
+      {"check", "maths balloons, a question judged"},
+      {"tap", "backButton"},
+      {"tap", "three"},
+      {"tap", "playAGameButton"},
       {"tap", "wordSearchButton"},
       {"frames", "20"},
       {"tap", "gridStartButton"},
@@ -347,6 +355,9 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
     if (step.verb == "type") screen.type(step.argument);
     if (step.verb == "enter") screen.press(Key::Enter);
     if (step.verb == "frames") screen.frames(std::stoi(step.argument));
+    if (step.verb == "frames until shown")
+      for (int frame = 0; frame < 60 * 30 && !screen.shown(step.argument); ++frame)
+        screen.frames(1);
     if (step.verb == "check") check(step.argument);
     if (step.verb == "next day") screen.clock().advance(std::chrono::hours(24));
     if (step.verb == "give coins") {

@@ -358,7 +358,7 @@ class PopTheBalloons : public SpellingGames {
     const auto judged = [&] { return screen.shown("nextword") || screen.shown("testresults"); };
     for (int frame = 0; frame < 60 * 30 && !judged(); ++frame) {
       if (popWrong)
-        for (GameObject* balloon : std::vector<GameObject*>(test().balloonClones))
+        for (GameObject* balloon : std::vector<GameObject*>(test().balloons.inSky()))
           if (letterOf(balloon) != missing()) test().popTheBalloon(*balloon);
       screen.frames(1);
     }
@@ -377,7 +377,7 @@ TEST_F(PopTheBalloons, PoppingTheWrongLettersLetsTheMissingOneWinEveryWord) {
   for (int word = 0; word < 10; ++word) {
     untilJudged(true);
     EXPECT_EQ(test().correctCounter, word + 1);
-    EXPECT_TRUE(test().balloonClones.empty());
+    EXPECT_TRUE(test().balloons.inSky().empty());
     if (word < 9) screen.tap("nextword");
   }
   EXPECT_EQ(screen.text("testResult"), "New best time: " + std::to_string(test().currentTime));
@@ -400,14 +400,14 @@ TEST_F(PopTheBalloons, TheFirstBalloonDecidesAndTheSkyIsEmptyUntilTheNextWord) {
   EXPECT_EQ(screen.object("poptheballoons").findAllWithTag("clone").size(), 1u)
       << "only the template is left";
   screen.seconds(2);
-  EXPECT_TRUE(test().balloonClones.empty()) << "no balloon rises while the next word waits";
+  EXPECT_TRUE(test().balloons.inSky().empty()) << "no balloon rises while the next word waits";
 
   // Two balloons at once, and one arriving after the answer, count once.
   screen.tap("nextword");
   screen.seconds(1.3);
-  ASSERT_GE(test().balloonClones.size(), 2u);
-  GameObject* first = test().balloonClones[0];
-  GameObject* second = test().balloonClones[1];
+  ASSERT_GE(test().balloons.inSky().size(), 2u);
+  GameObject* first = test().balloons.inSky()[0];
+  GameObject* second = test().balloons.inSky()[1];
   const int counted = test().correctCounter;
   test().checkBalloonLetter(*first);
   test().checkBalloonLetter(*second);
@@ -425,7 +425,7 @@ TEST_F(PopTheBalloons, SpawnedLettersAreTheMissingOneAboutSevenTimesInTwentySix)
   openGame("poptheballoonsButton");
   int balloons = 0, missingOnes = 0;
   for (int frame = 0; frame < 60 * 120; ++frame) {
-    for (GameObject* balloon : std::vector<GameObject*>(test().balloonClones)) {
+    for (GameObject* balloon : std::vector<GameObject*>(test().balloons.inSky())) {
       ++balloons;
       const std::string letter = letterOf(balloon);
       if (letter == "b") ++missingOnes;
