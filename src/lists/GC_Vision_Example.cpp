@@ -27,6 +27,13 @@ CustomListStore storeOf(const Services& services) {
   return CustomListStore(*services.prefs, *services.log, services.dataFolder);
 }
 
+// An error such as "status 503" ends with a full stop before the sentence that follows it.
+std::string asSentence(const std::string& error) {
+  if (error.empty() || error.ends_with('.') || error.ends_with('!') || error.ends_with('?'))
+    return error;
+  return error + ".";
+}
+
 void removeName(std::vector<std::string>& names, const std::string& name) {
   std::erase(names, name);
 }
@@ -129,7 +136,7 @@ void GC_Vision_Example::failed(const std::string& error) {
   services().log->error("Annotate Image failed with error: " + error);
   const Localization& texts = *services().localization;
   component<Text>("instructions")
-      .setText(texts.text("UI", "Create list failed with error: ") + error + " " +
+      .setText(texts.text("UI", "Create list failed with error: ") + asSentence(error) + " " +
                texts.text("UI", "Please check your internet connection"));
   removeName(customSpellingLists::customListNames, customSpellingLists::selectedList);
   showRetry();

@@ -258,23 +258,18 @@ void recordingLists::nameEntered(const std::string& typed) {
   currentList = {typed};
   listName = typed;
   component<Text>("listNameText").setText(typed);
-  if (scanning) return saveScannedListName();
+  if (scanning) return openScanForName();
   wordCounter = 1;
   field_->setText("");
   setPlaceholder("Scripts", "Enter first word...");
   showStep(Step::Typing);
 }
 
-void recordingLists::saveScannedListName() {
+// The name is checked, not stored: the scan stores the name with the words it finds, so a scan
+// that fails, is cancelled or never ends leaves no list without words among the child's lists.
+void recordingLists::openScanForName() {
   scanning = false;
-  CustomListStore store = storeOf(services());
-  const CustomListStore::Result made =
-      store.createList(login::selectedChild, listName, {}, CustomListStore::Origin::Scanned);
-  if (made != CustomListStore::Result::Done) {
-    currentList.clear();
-    return showAlert("Scripts", CustomListStore::messageKey(made));
-  }
-  customSpellingLists::customListNames = store.listNames(login::selectedChild);
+  customSpellingLists::customListNames = storeOf(services()).listNames(login::selectedChild);
   customSpellingLists::selectedList = listName;
   scene().loadScene(std::string(kScanScene));
 }

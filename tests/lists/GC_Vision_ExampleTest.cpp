@@ -28,7 +28,7 @@ Picture grey(int width, int height) {
                  std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 200));
 }
 
-// The scan screen opened by the new-list screen for the list "week1", made with its name only,
+// The scan screen opened by the new-list screen for the list "week1", named but not yet stored,
 // with a camera and a local text recognition service.
 class ScanScreen : public ::testing::Test {
  protected:
@@ -53,9 +53,7 @@ class ScanScreen : public ::testing::Test {
     screen.restart("login");
     login::selectedChild = "Maya";
     login::localeVal = "en_GB";
-    ASSERT_EQ(store().createList("Maya", "week1", {}, CustomListStore::Origin::Scanned),
-              CustomListStore::Result::Done);
-    customSpellingLists::customListNames = {"week1"};
+    customSpellingLists::customListNames = {};
     customSpellingLists::selectedList = "week1";
   }
   void TearDown() override {
@@ -182,7 +180,7 @@ TEST_F(ScanScreen, APhotoWithoutTextOrAFailedRequestSavesNothingAndOffersAnother
   } cases[] = {
       {200, R"({"responses":[{}]})", "No text was found in this photo. Please try again."},
       {500, R"({"error":{}})",
-       "The list could not be made: status 500 Please check your internet connection."},
+       "The list could not be made: status 500. Please check your internet connection."},
   };
   for (const auto& each : cases) {
     status = each.status;
@@ -194,11 +192,11 @@ TEST_F(ScanScreen, APhotoWithoutTextOrAFailedRequestSavesNothingAndOffersAnother
     EXPECT_TRUE(screen.shown("takescreenshotbutton"));
     EXPECT_FALSE(screen.shown("Button_Annotate"));
     EXPECT_EQ(screen.sceneName(), "GC_Vision_Example");
-    EXPECT_EQ(store().record("Maya", "week1"), std::vector<std::string>{"week1"});
+    EXPECT_TRUE(store().record("Maya", "week1").empty());
   }
-  // The failure took the list out of the names in memory only; a later success puts it back.
+  // Nothing is stored until a scan finds words; a later success makes the list.
   EXPECT_TRUE(customSpellingLists::customListNames.empty());
-  EXPECT_EQ(store().listNames("Maya"), std::vector<std::string>{"week1"});
+  EXPECT_TRUE(store().listNames("Maya").empty());
   status = 200;
   answer = R"({"responses":[{"textAnnotations":[{"description":"sun moon"}]}]})";
   takePhoto();
