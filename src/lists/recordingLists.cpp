@@ -61,6 +61,8 @@ void recordingLists::start() {
   component<Text>("currentUser").setText(login::selectedChild);
   component<Text>("coins").setText(std::to_string(login::coinsCounter));
   wordCounter = 0;
+  object("scanButton").setActive(scene().canOpen(kScanScene));
+  object("sampleButton").setActive(scene().canOpen(kSampleScene));
   arrangeChoices();
 
   addingWords_ = editLists::fromaddword;
@@ -86,15 +88,15 @@ void recordingLists::onDestroy() {
   if (recorder_) recorder_->cancel();
 }
 
-// Scanning and the sample lists are offered only once their screens exist; the choices shown
-// stand one under the other and the card fits them.
+// Scanning and the sample lists are offered only once their screens exist, and no more once
+// they have said they cannot be used; the choices shown stand one under the other and the card
+// fits them.
 void recordingLists::arrangeChoices() {
   constexpr float kFirstTop = 314, kStep = 96, kWidth = 480, kHeight = 80, kCardWidth = 720;
   constexpr float kBottomPadding = 50;
   float top = kFirstTop;
-  for (const std::string_view choice : {kScanScene, kSampleScene}) {
-    GameObject& button = object(choice == kScanScene ? "scanButton" : "sampleButton");
-    button.setActive(scene().canOpen(choice));
+  for (const char* name : {"scanButton", "sampleButton"}) {
+    GameObject& button = object(name);
     if (!button.activeSelf()) continue;
     button.rect() = RectTransform::anchored({0.5f, 0}, {0, top}, {kWidth, kHeight}, {0.5f, 0});
     top += kStep;
@@ -212,6 +214,7 @@ bool recordingLists::cameraChoiceAllowed(std::string_view button) {
     component<Text>("newsamplestext")
         .localize({"UI", "You require internet access to scan word lists"});
     object(button).setActive(false);
+    arrangeChoices();
     return false;
   }
   Permissions& permissions = *services().permissions;
