@@ -97,13 +97,18 @@ Routine GC_Vision_Example::awaitAnswer(std::shared_ptr<RecognitionCall> call) {
 }
 
 void GC_Vision_Example::succeeded(const RecognisedTexts& answer) {
-  // One picture is asked about, so the first answer is the list's.
-  if (answer.texts.empty() || !answer.texts.front()) {
+  // One picture is asked about, so the first answer is the list's. A text that gives no words
+  // (a single letter, only numbers) is no list either: a list without words is one the editor
+  // would delete.
+  const std::vector<std::string> words = answer.texts.empty() || !answer.texts.front()
+                                             ? std::vector<std::string>{}
+                                             : scannedWords(*answer.texts.front());
+  if (words.empty()) {
     component<Text>("instructions")
         .localize({"Scripts", "No text has been found in this photo, please try again"});
     return showRetry();
   }
-  if (!saveWords(scannedWords(*answer.texts.front()))) {
+  if (!saveWords(words)) {
     component<Text>("instructions").localize({"UI", "The list could not be saved."});
     return showRetry();
   }

@@ -179,6 +179,11 @@ TEST_F(ScanScreen, APhotoWithoutTextOrAFailedRequestSavesNothingAndOffersAnother
     const char* message;
   } cases[] = {
       {200, R"({"responses":[{}]})", "No text was found in this photo. Please try again."},
+      // A text that gives no words: one letter, or numbers alone.
+      {200, R"({"responses":[{"textAnnotations":[{"description":"a"}]}]})",
+       "No text was found in this photo. Please try again."},
+      {200, R"({"responses":[{"textAnnotations":[{"description":"1. 2. 3."}]}]})",
+       "No text was found in this photo. Please try again."},
       {500, R"({"error":{}})",
        "The list could not be made: status 500. Please check your internet connection."},
   };
