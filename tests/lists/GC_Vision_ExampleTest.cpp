@@ -78,21 +78,13 @@ class ScanScreen : public ::testing::Test {
     return screen.sceneName() == scene ||
            screen.log().capturedContains(LogLevel::Error, "scene \"" + scene + "\" does not exist");
   }
-  // Frames, giving the workers and the local server time, until `done` holds (five seconds).
-  bool waitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 500 && !done(); ++i) {
-      screen.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
-  }
   void takePhoto() {
     screen.tap("takescreenshotbutton");
-    ASSERT_TRUE(waitFor([&] { return screen.shown("Button_Annotate"); }));
+    ASSERT_TRUE(screen.framesUntil([&] { return screen.shown("Button_Annotate"); }));
   }
   void scan() {
     screen.tap("Button_Annotate");
-    ASSERT_TRUE(waitFor([&] { return !waiting(); }));
+    ASSERT_TRUE(screen.framesUntil([&] { return !waiting(); }));
   }
   int requestCount() {
     std::lock_guard lock(mutex);
@@ -222,7 +214,7 @@ TEST_F(ScanScreen, ASecondPressWhileWaitingSendsNothing) {
   EXPECT_EQ(screen.text("instructions"), "Creating the list, please wait...");
   vision().AnnotateButtonOnClickHandler();
   vision().ChooseImageButtonOnClickHandler();
-  ASSERT_TRUE(waitFor([&] { return !waiting(); }));
+  ASSERT_TRUE(screen.framesUntil([&] { return !waiting(); }));
   EXPECT_EQ(requestCount(), 1);
   EXPECT_EQ(json::parse(body)["requests"][0]["imageContext"]["languageHints"],
             json::array({"german"}));
@@ -253,7 +245,7 @@ TEST_F(ScanScreen, EachChildHasItsOwnScanPhotoAndTheScreenStartsWithoutOne) {
     screen.camera().show(grey(20 + photo, 10));
     screen.frames(1);
     screen.tap("takescreenshotbutton");
-    ASSERT_TRUE(waitFor([&] { return !camera.writingPhoto(); }));
+    ASSERT_TRUE(screen.framesUntil([&] { return !camera.writingPhoto(); }));
   }
   EXPECT_EQ(camera.photocounter, 3);
   // The last photo is the one kept, shown the way the camera took it.
