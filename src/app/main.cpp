@@ -227,8 +227,12 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   SdlPictureCodec pictures;
   ScreenCapture capture(pictures, log);
   Permissions permissions;
-  // "camera": "test" shows a test picture in place of the device's cameras.
-  GstCamera camera(log, settings.get("camera") == "test");
+  // "camera": "test" shows a test picture in place of the device's cameras; "none" makes a
+  // device without cameras.
+  GstCamera deviceCameras(log, settings.get("camera") == "test");
+  NoCameras noCameras;
+  Camera& camera = settings.get("camera") == "none" ? static_cast<Camera&>(noCameras)
+                                                    : static_cast<Camera&>(deviceCameras);
 
   Services services;
   services.log = &log;

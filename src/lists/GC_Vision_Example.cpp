@@ -27,6 +27,13 @@ CustomListStore storeOf(const Services& services) {
   return CustomListStore(*services.prefs, *services.log, services.dataFolder);
 }
 
+// An error such as "status 503" ends with a full stop before the sentence that follows it.
+std::string asSentence(const std::string& error) {
+  if (error.empty() || error.ends_with('.') || error.ends_with('!') || error.ends_with('?'))
+    return error;
+  return error + ".";
+}
+
 void removeName(std::vector<std::string>& names, const std::string& name) {
   std::erase(names, name);
 }
@@ -90,13 +97,18 @@ Routine GC_Vision_Example::awaitAnswer(std::shared_ptr<RecognitionCall> call) {
 }
 
 void GC_Vision_Example::succeeded(const RecognisedTexts& answer) {
-  // One picture is asked about, so the first answer is the list's.
-  if (answer.texts.empty() || !answer.texts.front()) {
+  // One picture is asked about, so the first answer is the list's. A text that gives no words
+  // (a single letter, only numbers) is no list either: a list without words is one the editor
+  // would delete.
+  const std::vector<std::string> words = answer.texts.empty() || !answer.texts.front()
+                                             ? std::vector<std::string>{}
+                                             : scannedWords(*answer.texts.front());
+  if (words.empty()) {
     component<Text>("instructions")
         .localize({"Scripts", "No text has been found in this photo, please try again"});
     return showRetry();
   }
-  if (!saveWords(scannedWords(*answer.texts.front()))) {
+  if (!saveWords(words)) {
     component<Text>("instructions").localize({"UI", "The list could not be saved."});
     return showRetry();
   }
@@ -129,7 +141,7 @@ void GC_Vision_Example::failed(const std::string& error) {
   services().log->error("Annotate Image failed with error: " + error);
   const Localization& texts = *services().localization;
   component<Text>("instructions")
-      .setText(texts.text("UI", "Create list failed with error: ") + error + " " +
+      .setText(texts.text("UI", "Create list failed with error: ") + asSentence(error) + " " +
                texts.text("UI", "Please check your internet connection"));
   removeName(customSpellingLists::customListNames, customSpellingLists::selectedList);
   showRetry();

@@ -61,6 +61,8 @@ void recordingLists::start() {
   component<Text>("currentUser").setText(login::selectedChild);
   component<Text>("coins").setText(std::to_string(login::coinsCounter));
   wordCounter = 0;
+  object("scanButton").setActive(scene().canOpen(kScanScene));
+  object("sampleButton").setActive(scene().canOpen(kSampleScene));
   arrangeChoices();
 
   addingWords_ = editLists::fromaddword;
@@ -86,15 +88,15 @@ void recordingLists::onDestroy() {
   if (recorder_) recorder_->cancel();
 }
 
-// Scanning and the sample lists are offered only once their screens exist; the choices shown
-// stand one under the other and the card fits them.
+// Scanning and the sample lists are offered only once their screens exist, and no more once
+// they have said they cannot be used; the choices shown stand one under the other and the card
+// fits them.
 void recordingLists::arrangeChoices() {
   constexpr float kFirstTop = 314, kStep = 96, kWidth = 480, kHeight = 80, kCardWidth = 720;
   constexpr float kBottomPadding = 50;
   float top = kFirstTop;
-  for (const std::string_view choice : {kScanScene, kSampleScene}) {
-    GameObject& button = object(choice == kScanScene ? "scanButton" : "sampleButton");
-    button.setActive(scene().canOpen(choice));
+  for (const char* name : {"scanButton", "sampleButton"}) {
+    GameObject& button = object(name);
     if (!button.activeSelf()) continue;
     button.rect() = RectTransform::anchored({0.5f, 0}, {0, top}, {kWidth, kHeight}, {0.5f, 0});
     top += kStep;
@@ -212,6 +214,7 @@ bool recordingLists::cameraChoiceAllowed(std::string_view button) {
     component<Text>("newsamplestext")
         .localize({"UI", "You require internet access to scan word lists"});
     object(button).setActive(false);
+    arrangeChoices();
     return false;
   }
   Permissions& permissions = *services().permissions;
@@ -258,23 +261,18 @@ void recordingLists::nameEntered(const std::string& typed) {
   currentList = {typed};
   listName = typed;
   component<Text>("listNameText").setText(typed);
-  if (scanning) return saveScannedListName();
+  if (scanning) return openScanForName();
   wordCounter = 1;
   field_->setText("");
   setPlaceholder("Scripts", "Enter first word...");
   showStep(Step::Typing);
 }
 
-void recordingLists::saveScannedListName() {
+// The name is checked, not stored: the scan stores the name with the words it finds, so a scan
+// that fails, is cancelled or never ends leaves no list without words among the child's lists.
+void recordingLists::openScanForName() {
   scanning = false;
-  CustomListStore store = storeOf(services());
-  const CustomListStore::Result made =
-      store.createList(login::selectedChild, listName, {}, CustomListStore::Origin::Scanned);
-  if (made != CustomListStore::Result::Done) {
-    currentList.clear();
-    return showAlert("Scripts", CustomListStore::messageKey(made));
-  }
-  customSpellingLists::customListNames = store.listNames(login::selectedChild);
+  customSpellingLists::customListNames = storeOf(services()).listNames(login::selectedChild);
   customSpellingLists::selectedList = listName;
   scene().loadScene(std::string(kScanScene));
 }

@@ -72,7 +72,7 @@ class recordingLists final : public Behaviour {
   std::string joinedWords() const;
   // The camera choices: scanning or the sample lists, opened when the camera may be used.
   bool cameraChoiceAllowed(std::string_view button);
-  void saveScannedListName();
+  void openScanForName();
 
   InputField* field_ = nullptr;
   std::optional<ListRecorder> recorder_;

@@ -6,8 +6,8 @@
 
 #include "lists/CustomListStore.hpp"
 #include "platform/engine/Log.hpp"
-#include "platform/prefs/ArrayPrefs.hpp"
 #include "platform/prefs/SqlitePreferenceStore.hpp"
+#include "support/PreparedDevice.hpp"
 #include "support/RunProgram.hpp"
 #include "support/TempFolder.hpp"
 
@@ -18,9 +18,7 @@ namespace {
 void prepareDevice(const std::filesystem::path& data) {
   Log log;
   SqlitePreferenceStore prefs(data / "preferences.sqlite", log);
-  ArrayPrefs(prefs, log).setBool("firstOpen", false);
-  prefs.setString("name1", "Maya");
-  prefs.setInt("MayadefaultAvatarNumber", 3);
+  addFirstChild(prefs, log, "Maya", 3);
   CustomListStore lists(prefs, log, data);
   lists.createList("Maya", "Week 1", std::vector<std::string>{"cat", "ship", "moon", "frog"},
                    CustomListStore::Origin::Typed);

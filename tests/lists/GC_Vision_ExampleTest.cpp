@@ -28,7 +28,7 @@ Picture grey(int width, int height) {
                  std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 200));
 }
 
-// The scan screen opened by the new-list screen for the list "week1", made with its name only,
+// The scan screen opened by the new-list screen for the list "week1", named but not yet stored,
 // with a camera and a local text recognition service.
 class ScanScreen : public ::testing::Test {
  protected:
@@ -53,9 +53,7 @@ class ScanScreen : public ::testing::Test {
     screen.restart("login");
     login::selectedChild = "Maya";
     login::localeVal = "en_GB";
-    ASSERT_EQ(store().createList("Maya", "week1", {}, CustomListStore::Origin::Scanned),
-              CustomListStore::Result::Done);
-    customSpellingLists::customListNames = {"week1"};
+    customSpellingLists::customListNames = {};
     customSpellingLists::selectedList = "week1";
   }
   void TearDown() override {
@@ -80,21 +78,13 @@ class ScanScreen : public ::testing::Test {
     return screen.sceneName() == scene ||
            screen.log().capturedContains(LogLevel::Error, "scene \"" + scene + "\" does not exist");
   }
-  // Frames, giving the workers and the local server time, until `done` holds (five seconds).
-  bool waitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 500 && !done(); ++i) {
-      screen.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
-  }
   void takePhoto() {
     screen.tap("takescreenshotbutton");
-    ASSERT_TRUE(waitFor([&] { return screen.shown("Button_Annotate"); }));
+    ASSERT_TRUE(screen.framesUntil([&] { return screen.shown("Button_Annotate"); }));
   }
   void scan() {
     screen.tap("Button_Annotate");
-    ASSERT_TRUE(waitFor([&] { return !waiting(); }));
+    ASSERT_TRUE(screen.framesUntil([&] { return !waiting(); }));
   }
   int requestCount() {
     std::lock_guard lock(mutex);
@@ -181,8 +171,13 @@ TEST_F(ScanScreen, APhotoWithoutTextOrAFailedRequestSavesNothingAndOffersAnother
     const char* message;
   } cases[] = {
       {200, R"({"responses":[{}]})", "No text was found in this photo. Please try again."},
+      // A text that gives no words: one letter, or numbers alone.
+      {200, R"({"responses":[{"textAnnotations":[{"description":"a"}]}]})",
+       "No text was found in this photo. Please try again."},
+      {200, R"({"responses":[{"textAnnotations":[{"description":"1. 2. 3."}]}]})",
+       "No text was found in this photo. Please try again."},
       {500, R"({"error":{}})",
-       "The list could not be made: status 500 Please check your internet connection."},
+       "The list could not be made: status 500. Please check your internet connection."},
   };
   for (const auto& each : cases) {
     status = each.status;
@@ -194,11 +189,11 @@ TEST_F(ScanScreen, APhotoWithoutTextOrAFailedRequestSavesNothingAndOffersAnother
     EXPECT_TRUE(screen.shown("takescreenshotbutton"));
     EXPECT_FALSE(screen.shown("Button_Annotate"));
     EXPECT_EQ(screen.sceneName(), "GC_Vision_Example");
-    EXPECT_EQ(store().record("Maya", "week1"), std::vector<std::string>{"week1"});
+    EXPECT_TRUE(store().record("Maya", "week1").empty());
   }
-  // The failure took the list out of the names in memory only; a later success puts it back.
+  // Nothing is stored until a scan finds words; a later success makes the list.
   EXPECT_TRUE(customSpellingLists::customListNames.empty());
-  EXPECT_EQ(store().listNames("Maya"), std::vector<std::string>{"week1"});
+  EXPECT_TRUE(store().listNames("Maya").empty());
   status = 200;
   answer = R"({"responses":[{"textAnnotations":[{"description":"sun moon"}]}]})";
   takePhoto();
@@ -219,7 +214,7 @@ TEST_F(ScanScreen, ASecondPressWhileWaitingSendsNothing) {
   EXPECT_EQ(screen.text("instructions"), "Creating the list, please wait...");
   vision().AnnotateButtonOnClickHandler();
   vision().ChooseImageButtonOnClickHandler();
-  ASSERT_TRUE(waitFor([&] { return !waiting(); }));
+  ASSERT_TRUE(screen.framesUntil([&] { return !waiting(); }));
   EXPECT_EQ(requestCount(), 1);
   EXPECT_EQ(json::parse(body)["requests"][0]["imageContext"]["languageHints"],
             json::array({"german"}));
@@ -250,7 +245,7 @@ TEST_F(ScanScreen, EachChildHasItsOwnScanPhotoAndTheScreenStartsWithoutOne) {
     screen.camera().show(grey(20 + photo, 10));
     screen.frames(1);
     screen.tap("takescreenshotbutton");
-    ASSERT_TRUE(waitFor([&] { return !camera.writingPhoto(); }));
+    ASSERT_TRUE(screen.framesUntil([&] { return !camera.writingPhoto(); }));
   }
   EXPECT_EQ(camera.photocounter, 3);
   // The last photo is the one kept, shown the way the camera took it.

@@ -288,6 +288,8 @@ TEST_F(NewListScreen, OfflineTheCameraChoicesSayWhyAndGo) {
   EXPECT_FALSE(screen.shown("scanButton"));
   screen.tap("sampleButton");
   EXPECT_FALSE(screen.shown("sampleButton"));
+  // The card closes up around the choice that is left.
+  EXPECT_FLOAT_EQ(screen.engine().scene()->rectOf(screen.object("choiceCard")).height, shortCard);
   EXPECT_EQ(screen.sceneName(), "recordingTests");
   EXPECT_FALSE(screen.permissions().wasRequested("android.permission.CAMERA"));
   EXPECT_EQ(screen.analytics().events().back().parameters.at("content"), "sampleLists");

@@ -32,6 +32,13 @@ class Camera {
   virtual std::unique_ptr<CameraFeed> open(std::size_t index, int width, int height) = 0;
 };
 
+// A device without cameras (the setting "camera" = "none"): no names, nothing opens.
+class NoCameras final : public Camera {
+ public:
+  std::vector<std::string> names() override { return {}; }
+  std::unique_ptr<CameraFeed> open(std::size_t, int, int) override { return nullptr; }
+};
+
 // The camera a scan uses: the first whose name is not exactly "Front Camera"; none without one.
 std::optional<std::size_t> backCamera(std::span<const std::string> names);
 

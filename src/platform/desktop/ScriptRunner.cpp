@@ -30,11 +30,14 @@ constexpr int kFramesAfterInput = 2;
 
 const std::set<std::string> kVerbs{"tap",        "drag",      "wheel",   "type",   "key",
                                    "frames",     "wait",      "clock",   "expect", "resize",
-                                   "screenshot", "lowmemory", "capture", "watch"};
+                                   "screenshot", "lowmemory", "capture", "watch",  "await"};
 constexpr int kDefaultDragSteps = 10;
 // How long a capture may take to be written before the script gives up on it. It is encoded on
 // a worker thread, in real time: frames that draw nothing pass far faster than that.
 constexpr std::chrono::seconds kCaptureTimeout{10};
+// How long "await" lets frames pass, in real time, for work off the frame loop (a worker, a
+// local server) to make its check hold.
+constexpr std::chrono::seconds kAwaitPatience{10};
 
 std::string trimmed(std::string text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -173,6 +176,10 @@ bool ScriptRunner::pushQueued() {
 }
 
 void ScriptRunner::fail(const Command& command, const std::string& message) {
+  if (awaitProblem_ != nullptr) {
+    *awaitProblem_ = message;
+    return;
+  }
   failed_ = true;
   std::cerr << scriptName_ << ":" << command.line << ": " << message << '\n';
   log_.error("script failed at line " + std::to_string(command.line) + ": " + message);
@@ -192,6 +199,7 @@ void ScriptRunner::run(const Command& command) {
   }
   if (command.verb == "key") return key(command);
   if (command.verb == "expect") return expect(command);
+  if (command.verb == "await") return await(command);
   if (command.verb == "frames" || command.verb == "wait") {
     double amount = 0;
     auto [end, error] =
@@ -230,6 +238,25 @@ void ScriptRunner::run(const Command& command) {
     window_.resize(width, height);
     framesToWait_ = kFramesAfterInput;
   }
+}
+
+// An expect check tried once a frame until it holds; it fails, as expect would, once it has not
+// held for kAwaitPatience of real time.
+void ScriptRunner::await(const Command& command) {
+  const auto now = std::chrono::steady_clock::now();
+  if (!awaitStarted_) awaitStarted_ = now;
+  std::string problem;
+  awaitProblem_ = &problem;
+  expect(command);
+  awaitProblem_ = nullptr;
+  if (problem.empty() || now - *awaitStarted_ >= kAwaitPatience) {
+    awaitStarted_.reset();
+    if (!problem.empty())
+      fail(command, problem + " after waiting " + std::to_string(kAwaitPatience.count()) + " s");
+    return;
+  }
+  --next_;  // the same line again next frame
+  framesToWait_ = 1;
 }
 
 // Asks for the next drawn frame as a behaviour would; the next line runs once the capture has

@@ -51,6 +51,8 @@ class CaptureCall;
 //   expect picture NAME W H  NAME's image shows a picture (file or pixels) W by H pixels
 //   expect drawn | expect still   the window was drawn again (or not at all) during the last
 //                            frames or wait: a still screen is not drawn, a changing one is
+//   await CHECK              any expect check, tried each frame until it holds (up to 10 s of
+//                            real time): for work off the frame loop, such as a network answer
 // tap, drag, wheel, type and key are followed by two frames, so that their effect, and a scene they
 // open, have started before the next line. A failed check prints what was expected and what was
 // there.
@@ -88,6 +90,7 @@ class ScriptRunner final {
   void type(const std::string& text);
   void key(const Command& command);
   void expect(const Command& command);
+  void await(const Command& command);
   void capture(const Command& command);
   void expectCapture(const Command& command, const std::string& outcome);
   void watch(const Command& command);
@@ -109,6 +112,9 @@ class ScriptRunner final {
   std::deque<PointerStep> queued_;
   std::uint64_t drawnBeforeWait_ = 0;
   bool failed_ = false;
+  // While an await tries its check: where fail() puts the check's message, and since when.
+  std::string* awaitProblem_ = nullptr;
+  std::optional<std::chrono::steady_clock::time_point> awaitStarted_;
   std::shared_ptr<CaptureCall> capture_;
   std::chrono::steady_clock::time_point captureAsked_;
   // Shared with the listeners "watch" adds, which may outlive a scene change.
