@@ -43,6 +43,7 @@
 #include "platform/net/Reachability.hpp"
 #include "platform/prefs/SqlitePreferenceStore.hpp"
 #include "platform/speech/EspeakVoice.hpp"
+#include "platform/webview/WebViews.hpp"
 
 namespace quillby {
 namespace {
@@ -132,6 +133,20 @@ void emptyFolderButTheLock(const std::filesystem::path& folder) {
 std::filesystem::path assetFolder() {
   if (const char* set = std::getenv("QUILLBY_ASSET_DIR")) return set;
   return QUILLBY_ASSET_DIR;
+}
+
+// The web view's helper program: the setting "webViewHelper", else the one built beside the app.
+// None when it is not there (a machine without WebKitGTK).
+std::vector<std::string> webViewCommand(const Settings& settings) {
+  std::filesystem::path helper = settings.get("webViewHelper");
+  if (helper.empty()) {
+    std::error_code error;
+    helper =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "quillby-webview";
+  }
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(helper, error)) return {};
+  return {helper.string()};
 }
 
 std::filesystem::path dataFolderOf(const Options& options) {
@@ -258,6 +273,10 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   if (!window.open(headless ? WindowMode::Headless : WindowMode::Shown, options.width,
                    options.height, chooseRenderer(settings.get("renderer"))))
     return 1;
+
+  HelperWebViews webViews(
+      webViewCommand(settings), [&window] { return window.desktopArea(); }, log);
+  services.webViews = &webViews;
 
   BehaviourRegistry registry;
   registerAppBehaviours(registry);

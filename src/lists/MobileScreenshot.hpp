@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Behaviour.hpp"
+
+namespace quillby {
+
+struct HttpRequest;
+
+// The import of a sample list: the page the web view shows is a list's picture in the upload
+// folder; its file name names the list. The picture is downloaded as the child's scan photo and
+// the sentences file beside it, if the site has one, as the list's sentences file; then the scan
+// reads the picture's words and makes the list, which the custom-lists screen then shows.
+// Nothing is made until both downloads are whole: a name the store refuses, a list the child has
+// already, no network or a failed download each say so and leave no list behind.
+class MobileScreenshot final : public Behaviour {
+ public:
+  MobileScreenshot();
+  void onDestroy() override;
+
+  // Starts an import of the page the web view shows (`SampleWebView::listSelected`); nothing
+  // while one runs or the scan waits for its answer.
+  void getScreenshot();
+  bool importing() const { return importing_; }
+
+  // The new list's record: its name only.
+  static inline std::vector<std::string> currentList;
+  static void resetAppState() { currentList.clear(); }
+
+  // Downloads are bounded in time and size.
+  static constexpr std::chrono::seconds kDownloadTimeout{30};
+  static constexpr std::chrono::seconds kProbeTimeout{10};
+  static constexpr std::size_t kLargestPicture = 8u << 20;
+  static constexpr std::size_t kLargestSentences = 1u << 20;
+
+ private:
+  Routine importList(std::string address);
+  void say(std::string_view table, std::string_view key);
+  void refuse(std::string_view table, std::string_view key);
+  void downloadFailed(const std::string& what, const std::string& error);
+  bool scanWaiting() const;
+  void pressScan();
+
+  bool importing_ = false;
+  std::string previousList_;
+};
+
+// A HEAD request asking whether a file is there (status 200), and a GET that writes a file whole.
+HttpRequest fileProbe(const std::string& address);
+HttpRequest fileDownload(const std::string& address, const std::filesystem::path& file,
+                         std::size_t largest);
+
+}  // namespace quillby
