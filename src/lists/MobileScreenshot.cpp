@@ -54,8 +54,12 @@ MobileScreenshot::MobileScreenshot() {
 
 void MobileScreenshot::onDestroy() {
   // Leaving before the scan has made the list ends the import: a later scan elsewhere is no
-  // sample list's.
-  if (GC_Vision_Example::fromSampleList) customSpellingLists::selectedList = previousList_;
+  // sample list's, and a list typed later under the same name gets no sentences of this one.
+  if (GC_Vision_Example::fromSampleList) {
+    customSpellingLists::selectedList = previousList_;
+    std::error_code ignored;
+    if (!sentencesWritten_.empty()) std::filesystem::remove(sentencesWritten_, ignored);
+  }
   GC_Vision_Example::fromSampleList = false;
 }
 
@@ -110,6 +114,7 @@ Routine MobileScreenshot::importList(std::string address) {
   }
 
   importing_ = true;
+  sentencesWritten_.clear();
   object("cancelButton").setActive(false);
   object("takescreenshotbutton").setActive(false);
   say("UI", "Downloading the list, please wait...");
@@ -139,6 +144,7 @@ Routine MobileScreenshot::importList(std::string address) {
       downloadFailed("sentences file", failureOf(sentences->response()));
       co_return;
     }
+    sentencesWritten_ = *sentencesFile;
   }
   importing_ = false;
   component<Image>("photoImage").showFile(scanPhotoName(child));

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,8 @@ class MobileScreenshot final : public Behaviour {
 
   bool importing_ = false;
   std::string previousList_;
+  // The sentences file this import wrote, removed again if the scan makes no list.
+  std::filesystem::path sentencesWritten_;
 };
 
 // A HEAD request asking whether a file is there (status 200), and a GET that writes a file whole.

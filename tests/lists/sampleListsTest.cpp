@@ -320,6 +320,13 @@ TEST_F(SampleListsScreen, NoNetworkOrAFailedDownloadLeavesNoListBehind) {
     }
   }
   EXPECT_EQ(scanCount(), 1);
+  // The failed scan's sentences file goes when the parent leaves without the list.
+  const auto sentences = *store().sentencesFilePath("Maya", "grade2week5");
+  EXPECT_TRUE(std::filesystem::exists(sentences));
+  screen.tap("backButton");
+  EXPECT_FALSE(std::filesystem::exists(sentences));
+  openSite();
+  open("grade2week5.png");
 
   // Tried again once the site answers, the same page is imported.
   pictureStatus = 200;
@@ -329,6 +336,7 @@ TEST_F(SampleListsScreen, NoNetworkOrAFailedDownloadLeavesNoListBehind) {
   settle();
   EXPECT_EQ(screen.sceneName(), "customSpellingLists");
   EXPECT_EQ(store().record("Maya", "grade2week5").size(), 4u);
+  EXPECT_EQ(fileText(sentences), kSentences);
 
   // Offline, nothing is asked.
   const std::size_t asked = requests().size();
