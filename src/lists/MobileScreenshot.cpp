@@ -30,14 +30,6 @@ std::string failureOf(const HttpResponse& response) {
 
 }  // namespace
 
-HttpRequest fileProbe(const std::string& address) {
-  HttpRequest request;
-  request.method = "HEAD";
-  request.url = address;
-  request.timeout = MobileScreenshot::kProbeTimeout;
-  return request;
-}
-
 HttpRequest fileDownload(const std::string& address, const std::filesystem::path& file,
                          std::size_t largest) {
   HttpRequest request;
@@ -50,6 +42,14 @@ HttpRequest fileDownload(const std::string& address, const std::filesystem::path
 
 MobileScreenshot::MobileScreenshot() {
   handle("getScreenshot", &MobileScreenshot::getScreenshot);
+}
+
+std::shared_ptr<HttpCall> MobileScreenshot::RemoteFileExists(const std::string& address) const {
+  HttpRequest request;
+  request.method = "HEAD";
+  request.url = address;
+  request.timeout = kProbeTimeout;
+  return services().http->send(std::move(request));
 }
 
 void MobileScreenshot::onDestroy() {
@@ -84,35 +84,43 @@ void MobileScreenshot::getScreenshot() {
   startRoutine(importList(SampleWebView::listSelected));
 }
 
-Routine MobileScreenshot::importList(std::string address) {
+// The list an address would make, once the store would take it; otherwise the screen says why.
+std::optional<SampleListFile> MobileScreenshot::newListOf(const std::string& address) {
   if (address == SampleWebView::kNotSelected) {
     say("UI", "You need to select a list before you can take a photo");
-    co_return;
+    return std::nullopt;
   }
   const std::string folder = OutwardLinks(*services().settings).sampleUploadFolder();
   if (!isUploadAddress(address, folder)) {
     refuse("Scripts", "Please select a list and try again");
-    co_return;
+    return std::nullopt;
   }
-  const std::string child = login::selectedChild;
-  CustomListStore store(*services().prefs, *services().log, services().dataFolder);
-  const auto file = sampleListFile(address, folder);
-  const auto sentencesFile = file ? store.sentencesFilePath(child, file->name) : std::nullopt;
-  if (!file || !sentencesFile) {
+  const CustomListStore store(*services().prefs, *services().log, services().dataFolder);
+  auto file = sampleListFile(address, folder);
+  if (!file || !store.sentencesFilePath(login::selectedChild, file->name)) {
     refuse("Scripts", CustomListStore::messageKey(CustomListStore::Result::Refused));
-    co_return;
+    return std::nullopt;
   }
-  if (const auto check = store.checkNewListName(child, file->name);
-      check != CustomListStore::Result::Done) {
-    if (check != CustomListStore::Result::NameTaken) {
-      refuse("Scripts", CustomListStore::messageKey(check));
-      co_return;
-    }
+  const auto check = store.checkNewListName(login::selectedChild, file->name);
+  if (check == CustomListStore::Result::NameTaken) {
     refuse("Scripts", "You have already added this sample list");
     component<WebViewObject>("WebViewObject").GoBack();
-    co_return;
+    return std::nullopt;
   }
+  if (check != CustomListStore::Result::Done) {
+    refuse("Scripts", CustomListStore::messageKey(check));
+    return std::nullopt;
+  }
+  return file;
+}
 
+Routine MobileScreenshot::importList(std::string address) {
+  const auto file = newListOf(address);
+  if (!file) co_return;
+  const std::string child = login::selectedChild;
+  const auto sentencesFile =
+      *CustomListStore(*services().prefs, *services().log, services().dataFolder)
+           .sentencesFilePath(child, file->name);
   importing_ = true;
   sentencesWritten_.clear();
   object("cancelButton").setActive(false);
@@ -133,18 +141,18 @@ Routine MobileScreenshot::importList(std::string address) {
     downloadFailed("picture", failureOf(picture->response()));
     co_return;
   }
-  const auto probe = http.send(fileProbe(file->sentencesAddress));
+  const auto probe = RemoteFileExists(file->sentencesAddress);
   co_await until([&probe] { return probe->done(); });
-  if (probe->response().status == 200) {
+  if (probe->response().status == kFileThere) {
     services().log->info("downloading sentences");
     const auto sentences =
-        http.send(fileDownload(file->sentencesAddress, *sentencesFile, kLargestSentences));
+        http.send(fileDownload(file->sentencesAddress, sentencesFile, kLargestSentences));
     co_await until([&sentences] { return sentences->done(); });
     if (!sentences->response().ok()) {
       downloadFailed("sentences file", failureOf(sentences->response()));
       co_return;
     }
-    sentencesWritten_ = *sentencesFile;
+    sentencesWritten_ = sentencesFile;
   }
   importing_ = false;
   component<Image>("photoImage").showFile(scanPhotoName(child));

@@ -3,14 +3,18 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "lists/SampleListAddress.hpp"
 #include "platform/engine/Behaviour.hpp"
 
 namespace quillby {
 
+class HttpCall;
 struct HttpRequest;
 
 // The import of a sample list: the page the web view shows is a list's picture in the upload
@@ -38,9 +42,14 @@ class MobileScreenshot final : public Behaviour {
   static constexpr std::chrono::seconds kProbeTimeout{10};
   static constexpr std::size_t kLargestPicture = 8u << 20;
   static constexpr std::size_t kLargestSentences = 1u << 20;
+  // The one answer of a HEAD request that means the file is there.
+  static constexpr int kFileThere = 200;
 
  private:
+  std::optional<SampleListFile> newListOf(const std::string& address);
   Routine importList(std::string address);
+  // A HEAD request to `address`; the file is there when it answers kFileThere.
+  std::shared_ptr<HttpCall> RemoteFileExists(const std::string& address) const;
   void say(std::string_view table, std::string_view key);
   void refuse(std::string_view table, std::string_view key);
   void downloadFailed(const std::string& what, const std::string& error);
@@ -53,8 +62,7 @@ class MobileScreenshot final : public Behaviour {
   std::filesystem::path sentencesWritten_;
 };
 
-// A HEAD request asking whether a file is there (status 200), and a GET that writes a file whole.
-HttpRequest fileProbe(const std::string& address);
+// A GET that writes a file whole, or not at all, within the download time-out.
 HttpRequest fileDownload(const std::string& address, const std::filesystem::path& file,
                          std::size_t largest);
 
