@@ -136,9 +136,10 @@ std::filesystem::path assetFolder() {
 }
 
 // The web view's helper program: the setting "webViewHelper", else the one built beside the app.
-// None when it is not there (a machine without WebKitGTK).
+// None when it is not there (a machine without WebKitGTK, or the setting "none").
 std::vector<std::string> webViewCommand(const Settings& settings) {
   std::filesystem::path helper = settings.get("webViewHelper");
+  if (helper == "none") return {};
   if (helper.empty()) {
     std::error_code error;
     helper =
@@ -214,6 +215,8 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
     settings.set("offline", "true");
   // ... and sees the test camera's moving picture rather than a device.
   if (options.script && !settings.has("camera")) settings.set("camera", "test");
+  // ... and opens no web page of the maker's site unless it names a web view helper.
+  if (options.script && !settings.has("webViewHelper")) settings.set("webViewHelper", "none");
   Random random(options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
   SqlitePreferenceStore prefs(dataFolder / "preferences.sqlite", log);
