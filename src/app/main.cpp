@@ -43,7 +43,7 @@
 #include "platform/net/Reachability.hpp"
 #include "platform/prefs/SqlitePreferenceStore.hpp"
 #include "platform/speech/EspeakVoice.hpp"
-#include "platform/webview/WebViews.hpp"
+#include "platform/webview/HelperWebViews.hpp"
 
 namespace quillby {
 namespace {

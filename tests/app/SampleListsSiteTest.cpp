@@ -15,7 +15,7 @@
 #include "lists/SampleWebView.hpp"
 #include "platform/net/CurlHttpClient.hpp"
 #include "platform/net/LocalHttpServer.hpp"
-#include "platform/webview/WebViews.hpp"
+#include "platform/webview/HelperWebViews.hpp"
 #include "support/ScreenFixture.hpp"
 
 namespace quillby {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,8 +8,6 @@
 #include "platform/webview/WebView.hpp"
 
 namespace quillby {
-
-class Log;
 
 // An area of the desktop in the pixels a web view is placed in.
 struct DesktopArea {
@@ -30,21 +27,6 @@ class WebViews {
   virtual std::unique_ptr<WebView> open() = 0;
   // Where the canvas rect `canvas` (of a canvas of `canvasSize`) lies on the desktop.
   virtual DesktopArea desktopAreaOf(Rect canvas, Vec2 canvasSize) const = 0;
-};
-
-// The desktop's web views: each one is the helper program, started with `command` (the helper
-// and its arguments); `window` tells where the app's window lies on the desktop and how large it
-// is, in the pixels the helper's window is placed in.
-class HelperWebViews final : public WebViews {
- public:
-  HelperWebViews(std::vector<std::string> command, std::function<DesktopArea()> window, Log& log);
-  std::unique_ptr<WebView> open() override;
-  DesktopArea desktopAreaOf(Rect canvas, Vec2 canvasSize) const override;
-
- private:
-  std::vector<std::string> command_;
-  std::function<DesktopArea()> window_;
-  Log& log_;
 };
 
 // Where `canvas` lies in a window at `window` showing a canvas of `canvasSize` scaled to fit it.
