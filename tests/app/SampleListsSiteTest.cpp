@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "core/login.hpp"
 #include "core/parentalGate.hpp"
@@ -96,13 +95,9 @@ TEST(SampleListsSite, OpeningAListsPictureInThePageImportsItWithItsSentences) {
   screen.restart("login");
   login::selectedChild = "Maya";
 
-  // Frames, with time for WebKit's first start, until `done` holds (forty seconds).
+  // Frames, with time for WebKit's first start, until `done` holds.
   const auto waitFor = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 4000 && !done(); ++i) {
-      screen.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
+    return screen.framesUntil(done, std::chrono::seconds(60));
   };
   ASSERT_TRUE(waitFor([&] { return !screen.reachability().checking(); }));
 

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "core/choice.hpp"
 #include "core/login.hpp"
@@ -280,8 +279,7 @@ TEST_F(NewListScreen, OnlineTheSampleChoiceOpensTheSampleLists) {
   screen.useHttp(http);
   screen.settings().set("reachabilityUrl", server.url("/online"));
   screen.restart("login");
-  for (int i = 0; i < 500 && screen.reachability().checking(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(screen.framesUntil([&] { return !screen.reachability().checking(); }));
   openScreen();
   EXPECT_TRUE(screen.shown("manualButton"));
   EXPECT_TRUE(screen.shown("scanButton"));

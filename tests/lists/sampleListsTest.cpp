@@ -5,7 +5,6 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
 #include "core/login.hpp"
 #include "core/parentalGate.hpp"
@@ -90,13 +89,7 @@ class SampleListsScreen : public ::testing::Test {
   CustomListStore store() {
     return CustomListStore(screen.prefs(), screen.log(), screen.dataFolder());
   }
-  bool waitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 500 && !done(); ++i) {
-      screen.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
-  }
+  bool waitFor(const std::function<bool()>& done) { return screen.framesUntil(done); }
   void answerTheGate() {
     const auto& gate =
         *dynamic_cast<parentalGate*>(screen.engine().scene()->behaviourOfType("parentalGate"));
