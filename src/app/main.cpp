@@ -43,6 +43,7 @@
 #include "platform/net/Reachability.hpp"
 #include "platform/prefs/SqlitePreferenceStore.hpp"
 #include "platform/speech/EspeakVoice.hpp"
+#include "platform/webview/HelperWebViews.hpp"
 
 namespace quillby {
 namespace {
@@ -134,6 +135,21 @@ std::filesystem::path assetFolder() {
   return QUILLBY_ASSET_DIR;
 }
 
+// The web view's helper program: the setting "webViewHelper", else the one built beside the app.
+// None when it is not there (a machine without WebKitGTK, or the setting "none").
+std::vector<std::string> webViewCommand(const Settings& settings) {
+  std::filesystem::path helper = settings.get("webViewHelper");
+  if (helper == "none") return {};
+  if (helper.empty()) {
+    std::error_code error;
+    helper =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "quillby-webview";
+  }
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(helper, error)) return {};
+  return {helper.string()};
+}
+
 std::filesystem::path dataFolderOf(const Options& options) {
   if (options.dataFolder) return *options.dataFolder;
   if (const char* set = std::getenv("QUILLBY_DATA_DIR"); set != nullptr && set[0] != '\0')
@@ -199,6 +215,8 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
     settings.set("offline", "true");
   // ... and sees the test camera's moving picture rather than a device.
   if (options.script && !settings.has("camera")) settings.set("camera", "test");
+  // ... and opens no web page of the maker's site unless it names a web view helper.
+  if (options.script && !settings.has("webViewHelper")) settings.set("webViewHelper", "none");
   Random random(options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
   SqlitePreferenceStore prefs(dataFolder / "preferences.sqlite", log);
@@ -262,6 +280,10 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   if (!window.open(headless ? WindowMode::Headless : WindowMode::Shown, options.width,
                    options.height, chooseRenderer(settings.get("renderer"))))
     return 1;
+
+  HelperWebViews webViews(
+      webViewCommand(settings), [&window] { return window.desktopArea(); }, log);
+  services.webViews = &webViews;
 
   BehaviourRegistry registry;
   registerAppBehaviours(registry);

@@ -56,4 +56,12 @@ std::string OutwardLinks::termsPage(std::string_view localeId) const {
   return get("termsPage", "https://quillby.app/terms");
 }
 
+std::string OutwardLinks::sampleListsPage() const {
+  return get("sampleListsPage", "https://quillby.app/sample-lists");
+}
+
+std::string OutwardLinks::sampleUploadFolder() const {
+  return get("sampleUploadFolder", "https://quillby.app/wp-content/uploads/2022/08/");
+}
+
 }  // namespace quillby

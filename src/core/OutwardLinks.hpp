@@ -14,7 +14,8 @@ class Settings;
 // privacy and terms pages. Each is a setting (settings.json or QUILLBY_<NAME>): "shareLink",
 // "shareLinkSwedish", "supportMail", "appStorePage", "skerrowStorePage", "lumbrixStorePage",
 // "articlePage", "privacyPage" (and "privacyPageSwedish", "...Spanish", "...French",
-// "...German"), "termsPage" (and "termsPageSwedish"), with the app's own pages as defaults.
+// "...German"), "termsPage" (and "termsPageSwedish"), "sampleListsPage" and "sampleUploadFolder",
+// with the app's own pages as defaults.
 // This is the one place that reads them.
 class OutwardLinks final {
  public:
@@ -34,6 +35,10 @@ class OutwardLinks final {
   std::string privacyPage(std::string_view localeId = {}) const;
   // The terms of use: a Swedish version, else the general one.
   std::string termsPage(std::string_view localeId = {}) const;
+  // The sample-list page shown in the app's web view, and the folder of the site that holds the
+  // lists' pictures and sentences files (ending in "/"): only its files are imported.
+  std::string sampleListsPage() const;
+  std::string sampleUploadFolder() const;
 
  private:
   std::string get(std::string_view name, std::string_view fallback) const;

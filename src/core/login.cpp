@@ -10,6 +10,8 @@
 #include "core/avatarButton.hpp"
 #include "core/choice.hpp"
 #include "core/parentalGate.hpp"
+#include "lists/MobileScreenshot.hpp"
+#include "lists/SampleWebView.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/editLists.hpp"
 #include "lists/recordingLists.hpp"
@@ -106,6 +108,8 @@ void login::resetAppState() {
   tablesTestSelection::resetAppState();
   tablesTester::resetAppState();
   results::resetAppState();
+  SampleWebView::resetAppState();
+  MobileScreenshot::resetAppState();
 }
 
 void login::getUserDefaults(PreferenceStore& store, Log& log) {

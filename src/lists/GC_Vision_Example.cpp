@@ -128,9 +128,18 @@ bool GC_Vision_Example::saveWords(const std::vector<std::string>& words) {
   const std::string& list = customSpellingLists::selectedList;
   currentList = {list};
   currentList.insert(currentList.end(), words.begin(), words.end());
+  CustomListStore store = storeOf(services());
+  // A sample list is made only now, with its words, so that a failed scan leaves none behind.
+  if (fromSampleList) {
+    if (store.createList(child, list, words, CustomListStore::Origin::Sample) !=
+        CustomListStore::Result::Done)
+      return false;
+    customSpellingLists::customListNames = store.listNames(child);
+    customSpellingLists::sampleListNames = store.sampleListNames(child);
+    return true;
+  }
   auto& names = customSpellingLists::customListNames;
   if (std::find(names.begin(), names.end(), list) == names.end()) names.push_back(list);
-  CustomListStore store = storeOf(services());
   return services().prefs->transactionIf([&] {
     return store.saveListNames(child, names) &&
            store.replaceWords(child, list, words, CustomListStore::Progress::Clear);

@@ -11,10 +11,13 @@ constexpr std::size_t kExtensionLength = 4;
 
 }  // namespace
 
+bool isUploadAddress(std::string_view address, std::string_view uploadFolder) {
+  return !uploadFolder.empty() && uploadFolder.back() == '/' && address.starts_with(uploadFolder);
+}
+
 std::optional<SampleListFile> sampleListFile(std::string_view address,
                                              std::string_view uploadFolder) {
-  if (uploadFolder.empty() || uploadFolder.back() != '/' || !address.starts_with(uploadFolder))
-    return std::nullopt;
+  if (!isUploadAddress(address, uploadFolder)) return std::nullopt;
   std::string_view file = address.substr(uploadFolder.size());
   file = file.substr(0, file.find_first_of("?#"));
   if (file.size() <= kExtensionLength || file.find('/') != std::string_view::npos)

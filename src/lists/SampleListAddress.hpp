@@ -12,6 +12,10 @@ struct SampleListFile {
   std::string sentencesAddress;
 };
 
+// Whether an address lies in the configured upload folder (an address ending in "/"), where the
+// sample lists' files are: opening one of them starts an import.
+bool isUploadAddress(std::string_view address, std::string_view uploadFolder);
+
 // The sample list of a picture's address. Only an address that begins with the configured upload
 // folder address (ending in "/") is one; the rest of it, without any query or fragment, is the
 // picture's file name, and the list is named by that name without its last four characters (a dot

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/ChallengePost.hpp"
+#include "core/OutwardLinks.hpp"
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "core/parentalGate.hpp"
@@ -33,8 +34,9 @@ namespace {
 // "give coins N", "spell wrong to the end" (answers every word of the test wrong), "fill in wrong
 // to the end" (the same in fill in the blanks, one letter a word), "make custom lists" (two lists
 // for the child, the screen opened again), "answer the gate" (a grown-up answers the parental
-// gate), "results board" (the results screen on a challenge board or a table's best times, with
-// long names, or back to the provided levels), or "check WHAT" (checks the screen as it stands).
+// gate), "open a sample list" (the sample-lists web view opens a list's picture), "results board"
+// (the results screen on a challenge board or a table's best times, with long names, or back to the
+// provided levels), or "check WHAT" (checks the screen as it stands).
 struct Step {
   std::string verb;
   std::string argument;
@@ -180,6 +182,15 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"answer the gate", ""},
       {"check", "custom lists, share alert"},
       {"tap", "alertButton2"},
+      {"tap", "addSampleListButton"},
+      {"check", "sample lists, parental gate"},
+      {"answer the gate", ""},
+      {"check", "sample lists, the site"},
+      {"tap", "takescreenshotbutton"},
+      {"check", "sample lists, no page yet"},
+      {"open a sample list", ""},
+      {"check", "sample lists, offline"},
+      {"tap", "cancelButton"},
       {"tap", "addListButton"},
       {"check", "new list, the choices"},
       {"tap", "manualButton"},
@@ -389,6 +400,11 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
       }
     }
     if (step.verb == "results board") openResultsBoard(step.argument);
+    if (step.verb == "open a sample list") {
+      screen.webViews().finishLoading(OutwardLinks(screen.settings()).sampleUploadFolder() +
+                                      "grade2week5.png");
+      screen.frames(1);
+    }
     if (step.verb == "spell wrong to the end") {
       for (int word = 0; word < 30 && screen.shown("nextword"); ++word) {
         screen.tap("nextword");

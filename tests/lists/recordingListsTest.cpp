@@ -13,6 +13,8 @@
 #include "lists/editLists.hpp"
 #include "platform/audio/WavFile.hpp"
 #include "platform/engine/InputField.hpp"
+#include "platform/net/CurlHttpClient.hpp"
+#include "platform/net/LocalHttpServer.hpp"
 #include "support/ScreenFixture.hpp"
 
 namespace quillby {
@@ -266,10 +268,25 @@ TEST_F(NewListScreen, WithoutAMicrophoneTheFirstTapAsksAndLaterTapsExplain) {
   EXPECT_TRUE(screen.shown("noCameraAlert"));
 }
 
-TEST_F(NewListScreen, TheSampleListsAreHiddenUntilTheirScreenExists) {
+// Online, with the camera permission, the sample choice opens the sample lists.
+TEST_F(NewListScreen, OnlineTheSampleChoiceOpensTheSampleLists) {
+  LocalHttpServer server;
+  server.server.Get("/online", [](const httplib::Request&, httplib::Response& response) {
+    response.status = 204;
+  });
+  server.start();
+  CurlHttpClient http(screen.log());
+  screen.useHttp(http);
+  screen.settings().set("reachabilityUrl", server.url("/online"));
+  screen.restart("login");
+  ASSERT_TRUE(screen.framesUntil([&] { return !screen.reachability().checking(); }));
+  openScreen();
   EXPECT_TRUE(screen.shown("manualButton"));
   EXPECT_TRUE(screen.shown("scanButton"));
-  EXPECT_FALSE(screen.shown("sampleButton"));
+  ASSERT_TRUE(screen.shown("sampleButton"));
+  screen.tap("sampleButton");
+  EXPECT_EQ(screen.sceneName(), "sampleLists");
+  EXPECT_EQ(screen.analytics().events().back().parameters.at("content"), "sampleLists");
   EXPECT_TRUE(screen.errors().empty());
 }
 

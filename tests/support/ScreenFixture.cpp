@@ -82,6 +82,7 @@ void ScreenFixture::startProcess(const std::function<void()>& whileClosed) {
   services.capture = &capture_;
   services.database = database_.get();
   services.camera = &camera_;
+  services.webViews = webViews_;
   services.dataFolder = data_.path();
   services.assetFolder = kAssets;
   services.deviceLocale = deviceLocale_;

@@ -31,6 +31,7 @@
 #include "platform/prefs/ArrayPrefs.hpp"
 #include "platform/prefs/SqlitePreferenceStore.hpp"
 #include "platform/speech/DeviceVoice.hpp"
+#include "platform/webview/FakeWebView.hpp"
 #include "support/TempFolder.hpp"
 
 namespace quillby {
@@ -109,6 +110,10 @@ class ScreenFixture {
   const PictureCodec& pictures() const { return pictures_; }
   // No cameras until a test names some.
   FakeCamera& camera() { return camera_; }
+  // Web views that record what the screen asks of them; a test may hand in others (the real
+  // helper) for the next restart on.
+  FakeWebViews& webViews() { return fakeWebViews_; }
+  void useWebViews(WebViews& views) { webViews_ = &views; }
   // Replaces the network from the next restart on.
   void useHttp(HttpClient& http) { http_ = &http; }
   // The realtime database: the embedded store in the data folder unless the settings name one.
@@ -139,6 +144,8 @@ class ScreenFixture {
   SdlPictureCodec pictures_;
   ScreenCapture capture_{pictures_, log_};
   FakeCamera camera_;
+  FakeWebViews fakeWebViews_;
+  WebViews* webViews_ = &fakeWebViews_;
   OfflineHttpClient offline_;
   HttpClient* http_ = &offline_;
   std::string deviceLocale_;

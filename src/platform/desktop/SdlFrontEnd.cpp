@@ -148,6 +148,13 @@ Vec2 SdlFrontEnd::windowToCanvas(Vec2 point) const {
   return {point.x / unit.x, point.y / unit.y};
 }
 
+DesktopArea SdlFrontEnd::desktopArea() const {
+  DesktopArea area;
+  SDL_GetWindowPosition(window_, &area.x, &area.y);
+  SDL_GetWindowSize(window_, &area.width, &area.height);
+  return area;
+}
+
 unsigned SdlFrontEnd::windowId() const {
   return SDL_GetWindowID(window_);
 }

@@ -10,6 +10,7 @@
 #include "platform/engine/Geometry.hpp"
 #include "platform/engine/InputEvent.hpp"
 #include "platform/engine/Picture.hpp"
+#include "platform/webview/WebViews.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -62,6 +63,8 @@ class SdlFrontEnd final {
   Vec2 canvasToWindow(Vec2 point) const;
   Vec2 windowToCanvas(Vec2 point) const;
   unsigned windowId() const;
+  // Where the window's inside lies on the desktop, in window points.
+  DesktopArea desktopArea() const;
 
  private:
   Engine::WindowView view() const;

@@ -25,6 +25,7 @@ class ScreenCapture;
 class PictureCodec;
 class RealtimeDatabase;
 class Camera;
+class WebViews;
 
 // The platform as the screens see it. A behaviour reaches every service through the services its
 // engine was given, never through a global of its own: tests hand in a set clock, a seeded random
@@ -50,6 +51,7 @@ struct Services {
   PictureCodec* pictures = nullptr;      // PNG and JPEG files to pixels and back
   RealtimeDatabase* database = nullptr;  // the challenge boards' JSON tree
   Camera* camera = nullptr;              // the device's cameras; none when null
+  WebViews* webViews = nullptr;          // embedded web pages; none when null
   std::filesystem::path dataFolder;
   std::filesystem::path assetFolder;
   std::string deviceLocale;  // "fr_FR.UTF-8" as the environment gives it, or the --locale flag

@@ -22,7 +22,8 @@ class WebView {
   virtual void load(const std::string& address) = 0;
   virtual void goBack() = 0;
   virtual void runScript(const std::string& script) = 0;
-  // The area of the desktop the view's window covers, in pixels, and the margins inside it.
+  // The area of the desktop given to the view, in pixels, and the margins inside it: the page
+  // covers the area inside the margins and leaves the margins to what lies under it.
   virtual void place(int x, int y, int width, int height) = 0;
   virtual void setMargins(int left, int top, int right, int bottom) = 0;
   // The text zoom, 100 for the page's own size.

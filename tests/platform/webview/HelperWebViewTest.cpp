@@ -109,6 +109,20 @@ TEST_F(HelperWebViewSite, LoadsPagesFollowsAListsPictureGoesBackAndRunsScripts) 
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->text, server.url("/samples/"));
 
+  // The window covers the placed area inside the margins, and no more.
+  const std::string inside = "5,100 790x500";
+  std::string area;
+  for (int attempt = 0; attempt < 50 && area != inside; ++attempt) {
+    view->runScript(
+        "window.screenX + ',' + window.screenY + ' ' + window.outerWidth + 'x' + "
+        "window.outerHeight");
+    const auto answer = next(WebViewEvent::Kind::ScriptResult);
+    ASSERT_TRUE(answer);
+    area = answer->text;
+    if (area != inside) std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_EQ(area, inside);
+
   view->runScript("window.webkit.messageHandlers.quillby.postMessage('hello'); 0");
   const auto message = next(WebViewEvent::Kind::Message);
   ASSERT_TRUE(message);

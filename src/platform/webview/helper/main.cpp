@@ -1,9 +1,10 @@
 // The embedded web view's helper program: a WebKitGTK window driven over its standard input and
-// reporting on its standard output, one JSON object a line (see WebViewProtocol.hpp). It ends when
+// reporting on its standard output, one JSON object a line (see HelperWebView.hpp). It ends when
 // its input ends, so it never outlives the screen that started it.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,6 +15,20 @@ using nlohmann::json;
 
 WebKitWebView* view = nullptr;
 GtkWidget* window = nullptr;
+
+// The area the app gives the view and the margins inside it. The window covers only the part
+// inside the margins, so that the app's own controls in the margins stay in sight.
+struct Placement {
+  int x = 0, y = 0, width = 800, height = 600;
+  int left = 0, top = 0, right = 0, bottom = 0;
+} placement;
+
+void applyPlacement() {
+  const Placement& p = placement;
+  gtk_window_move(GTK_WINDOW(window), p.x + p.left, p.y + p.top);
+  gtk_window_resize(GTK_WINDOW(window), std::max(1, p.width - p.left - p.right),
+                    std::max(1, p.height - p.top - p.bottom));
+}
 
 void emit(const json& event) {
   const std::string line = event.dump() + "\n";
@@ -79,15 +94,17 @@ void apply(const json& command) {
     webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr,
                                         onScriptDone, nullptr);
   } else if (op == "place") {
-    gtk_window_move(GTK_WINDOW(window), number(command, "x"), number(command, "y"));
-    gtk_window_resize(GTK_WINDOW(window), std::max(1, number(command, "width")),
-                      std::max(1, number(command, "height")));
+    placement.x = number(command, "x");
+    placement.y = number(command, "y");
+    placement.width = number(command, "width");
+    placement.height = number(command, "height");
+    applyPlacement();
   } else if (op == "margins") {
-    GtkWidget* widget = GTK_WIDGET(view);
-    gtk_widget_set_margin_start(widget, number(command, "left"));
-    gtk_widget_set_margin_top(widget, number(command, "top"));
-    gtk_widget_set_margin_end(widget, number(command, "right"));
-    gtk_widget_set_margin_bottom(widget, number(command, "bottom"));
+    placement.left = std::max(0, number(command, "left"));
+    placement.top = std::max(0, number(command, "top"));
+    placement.right = std::max(0, number(command, "right"));
+    placement.bottom = std::max(0, number(command, "bottom"));
+    applyPlacement();
   } else if (op == "zoom") {
     webkit_web_view_set_zoom_level(view, std::max(10, number(command, "percent")) / 100.0);
   } else if (op == "show") {
@@ -125,6 +142,10 @@ int main(int argc, char** argv) {
   }
   window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
+  // It stands over the app's window, as a part of it rather than a window of its own.
+  gtk_window_set_keep_above(GTK_WINDOW(window), TRUE);
+  gtk_window_set_skip_taskbar_hint(GTK_WINDOW(window), TRUE);
+  gtk_window_set_skip_pager_hint(GTK_WINDOW(window), TRUE);
   gtk_window_set_default_size(GTK_WINDOW(window), 800, 600);
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   g_signal_connect(content, "script-message-received::quillby", G_CALLBACK(onMessage), nullptr);
