@@ -292,7 +292,7 @@ TEST_F(SampleListsScreen, NoNetworkOrAFailedDownloadLeavesNoListBehind) {
       {"picture missing", 404, 200, 200, downloadFailed},
       {"sentences failing", 200, 500, 200, downloadFailed},
       {"scan failing", 200, 200, 500,
-       "The list could not be made: status 500 Please check your internet connection."},
+       "The list could not be made: status 500. Please check your internet connection."},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
