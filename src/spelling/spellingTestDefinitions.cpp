@@ -83,13 +83,12 @@ Routine spellingTest::speakDefinitionWhenAnswered(std::shared_ptr<const Definiti
       break;
     default:
       definition = web->completionOf(response);
-      if (definition) {
-        *definition = trimText(*definition);
-        services().log->info("Definition: " + *definition);
-      }
+      if (definition) *definition = trimText(*definition);
       break;
   }
-  if (definition) SynthesizeButtonOnClickHandler(*definition);
+  if (!definition) co_return;
+  services().log->info("Definition: " + *definition);
+  SynthesizeButtonOnClickHandler(*definition);
 }
 
 }  // namespace quillby

@@ -155,6 +155,7 @@ Routine spellingTest::speakInCloud(std::string text) {
     services().voice->speak(text);
     co_return;
   }
+  services().log->info("Cloud voice: " + text);
   component<AudioSource>("audioData").play(std::make_shared<const AudioClip>(std::move(*clip)));
   speakingWord = false;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <tuple>
@@ -39,8 +40,10 @@ void prepareDevice(const std::filesystem::path& data, const std::string& locale,
 // pointed at the local fake and given `key`.
 class DefinitionsRun : public ::testing::Test {
  protected:
+  // `definition` is what the child should hear last; none means nothing more is asked, and the run
+  // gives a wrong request a moment to show.
   int run(const std::string& locale, const std::string& language, const std::string& word,
-          const std::string& key = "dictionary-key") {
+          const std::string& definition, const std::string& key = "dictionary-key") {
     // Each run on a device of its own.
     const auto device = data.path() / std::to_string(runs_++);
     prepareDevice(device, locale, language, word);
@@ -53,8 +56,14 @@ class DefinitionsRun : public ::testing::Test {
       environment[std::string("QUILLBY_") + source + "HOST"] = web.address();
       environment[std::string("QUILLBY_") + source + "KEY"] = key;
     }
-    const auto script =
-        std::filesystem::path(QUILLBY_SOURCE_DIR) / "tests/e2e/definitions/definition.script";
+    const auto script = device / "definition.script";
+    {
+      std::ifstream steps(std::filesystem::path(QUILLBY_SOURCE_DIR) /
+                          "tests/e2e/definitions/definition.script");
+      std::ofstream out(script);
+      out << steps.rdbuf()
+          << (definition.empty() ? "wait 2\n" : "await logged Cloud voice: " + definition + "\n");
+    }
     return runProgram({QUILLBY_BINARY, "--headless", "--script", script.string(), "--data-dir",
                        device.string(), "--locale", locale, "--seed", "7"},
                       environment);
@@ -90,7 +99,7 @@ TEST_F(DefinitionsRun, TheDefinitionButtonSpeaksFromTheWordDataOrTheLanguagesWeb
     SCOPED_TRACE(c.word);
     const std::size_t asked = web.seen().size();
     const std::size_t heard = voice.syntheses().size();
-    ASSERT_EQ(run(c.locale, c.language, c.word), 0);
+    ASSERT_EQ(run(c.locale, c.language, c.word, c.definition), 0);
     const std::vector<std::string> texts = spoken();
     ASSERT_EQ(texts.size(), heard + 2);
     EXPECT_EQ(texts[heard], c.word);
@@ -116,7 +125,7 @@ TEST_F(DefinitionsRun, WithoutAKeyNothingIsAskedAndNothingSpoken) {
            {"en_US", "English", "Cat"}, {"de_DE", "German", "Drache"}}) {
     SCOPED_TRACE(word);
     const std::size_t heard = voice.syntheses().size();
-    ASSERT_EQ(run(locale, language, word, ""), 0);
+    ASSERT_EQ(run(locale, language, word, "", ""), 0);
     EXPECT_TRUE(web.seen().empty());
     EXPECT_EQ(spoken().size(), heard + 1);
   }
