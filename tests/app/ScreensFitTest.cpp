@@ -474,10 +474,7 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
     screen.load("GC_Vision_Example");
     check("scan, the live picture");
     screen.tap("takescreenshotbutton");
-    for (int i = 0; i < 300 && !screen.shown("Button_Annotate"); ++i) {
-      screen.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    screen.framesUntil([&] { return screen.shown("Button_Annotate"); });
     check("scan, a photo taken");
     screen.camera().cameraNames.clear();
     screen.load("GC_Vision_Example");

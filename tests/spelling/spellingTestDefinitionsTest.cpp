@@ -74,13 +74,7 @@ class SpellingTestDefinitions : public ::testing::Test {
     customSpellingLists::resetAppState();
     login::definitionWords.clear();
   }
-  bool waitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 500 && !done(); ++i) {
-      screen.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
-  }
+  bool waitFor(const std::function<bool()>& done) { return screen.framesUntil(done); }
   spellingTest& test() {
     return *static_cast<spellingTest*>(screen.engine().scene()->behaviourOfType("spellingTest"));
   }
