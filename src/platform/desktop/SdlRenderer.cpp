@@ -382,9 +382,11 @@ void SdlRenderer::drawField(const InputField& field, Rect rect, bool focused) {
     drawText(field.text(), field.fontSize, field.textColour, field.align, inner);
   }
   if (!focused || (frame_ / 30) % 2 == 1) return;
-  // The caret: after the characters before it, measured in the font the text is drawn in.
-  const int pixelSize = textLayout_.fit(field.text(), field.fontSize, inner, scale_).pixelSize;
-  TTF_Font* chosen = fonts_.fontFor(field.text(), pixelSize);
+  // The caret: after the characters before it, measured in the font the text is drawn in. In an
+  // empty field it stands before the placeholder, not through the middle of it.
+  const std::string& shown = field.text().empty() ? field.placeholder : field.text();
+  const int pixelSize = textLayout_.fit(shown, field.fontSize, inner, scale_).pixelSize;
+  TTF_Font* chosen = fonts_.fontFor(shown, pixelSize);
   if (chosen == nullptr) return;
   std::string before = field.text();
   std::size_t characters = 0, cut = 0;
@@ -393,7 +395,7 @@ void SdlRenderer::drawField(const InputField& field, Rect rect, bool focused) {
     if (characters++ == field.caretPosition()) break;
   }
   int full = 0, prefix = 0, lineHeight = TTF_FontHeight(chosen);
-  TTF_SizeUTF8(chosen, field.text().c_str(), &full, nullptr);
+  TTF_SizeUTF8(chosen, shown.c_str(), &full, nullptr);
   TTF_SizeUTF8(chosen, before.substr(0, cut).c_str(), &prefix, nullptr);
   const Rect pixels = toPixels(inner);
   float start = pixels.x;

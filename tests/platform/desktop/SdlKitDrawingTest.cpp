@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/SdlFrontEnd.hpp"
+#include "platform/engine/InputField.hpp"
 #include "platform/engine/ScrollView.hpp"
 #include "support/ScreenFixture.hpp"
 
@@ -23,9 +24,10 @@ class SdlKitDrawingTest : public ::testing::Test {
   void TearDown() override {
     if (picture) SDL_FreeSurface(picture);
   }
-  void draw() {
+  // `focused` is drawn with its caret shown (the caret blinks with the frame number).
+  void draw(const InputField* focused = nullptr) {
     screen.frames(1);
-    window.draw(*screen.engine().scene(), nullptr, screen.engine().frameCount());
+    window.draw(*screen.engine().scene(), focused, focused ? 0 : screen.engine().frameCount());
     const auto file = folder / "frame.png";
     ASSERT_TRUE(window.saveScreenshot(file));
     if (picture) SDL_FreeSurface(picture);
@@ -86,6 +88,22 @@ TEST_F(SdlKitDrawingTest, ALineRunsFromItsStartColourToItsEndColourOverTheTiles)
   // Off the line the tile stays white.
   const Pixel off = at(first.centre() + Vec2{first.width * 0.35f, -first.width * 0.35f});
   EXPECT_GT(off.g, 240);
+}
+
+// An empty centred field shows its placeholder; the caret stands before it, not through it.
+TEST_F(SdlKitDrawingTest, TheCaretOfAnEmptyFieldStandsBeforeItsPlaceholder) {
+  screen.addLayoutFolder(std::filesystem::path(QUILLBY_SOURCE_DIR) / "tests/scenes");
+  screen.load("field");
+  const Rect field = rectOf(screen.object("answer"));
+  draw(screen.object("answer").get<InputField>());
+  std::vector<int> caretColumns;
+  for (int x = static_cast<int>(field.x); x < static_cast<int>(field.x + field.width); ++x) {
+    const Pixel pixel = at({static_cast<float>(x), field.centre().y});
+    if (pixel.r == 0x3C && pixel.g == 0x46 && pixel.b == 0x6E) caretColumns.push_back(x);
+  }
+  ASSERT_FALSE(caretColumns.empty()) << "no caret drawn";
+  // "Type a letter" at the field's size spans well over 100 units around the centre.
+  EXPECT_LT(caretColumns.back(), field.centre().x - 60);
 }
 
 }  // namespace
