@@ -63,7 +63,9 @@ TEST_F(MathsCrossword, EveryWordTypedEndsTheGameWithItsBestTime) {
     for (int column = 1; column <= 14; ++column) {
       const GridPos pos{row, column};
       EXPECT_EQ(picture(pos), (grid.empty(pos) ? Colour{0, 0, 0, 1} : Colour{1, 1, 1, 1}));
-      if (grid.empty(pos)) EXPECT_EQ(screen.text(tileName(pos)), "");
+      if (grid.empty(pos)) {
+        EXPECT_EQ(screen.text(tileName(pos)), "");
+      }
     }
   for (std::size_t k = 0; k < placed.size(); ++k) {
     screen.seconds(2);

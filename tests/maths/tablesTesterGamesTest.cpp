@@ -269,16 +269,19 @@ TEST_F(MathsWordSearch, FillerLettersGoOnlyWhereTheGridIsEmpty) {
   screen.object(tileName(letter)).get<Text>()->setText("A");
   for (int row = 1; row <= 14; ++row)
     for (int column = 1; column <= 14; ++column)
-      if (grid.empty({row, column})) EXPECT_EQ(screen.text(tileName({row, column})), "A");
+      if (grid.empty({row, column})) {
+        EXPECT_EQ(screen.text(tileName({row, column})), "A");
+      }
   screen.tap("gridStartButton");
   EXPECT_EQ(screen.text(tileName(letter)), "A");
   for (int row = 1; row <= 14; ++row)
     for (int column = 1; column <= 14; ++column) {
       const std::string shown = screen.text(tileName({row, column}));
-      if (grid.empty({row, column}))
+      if (grid.empty({row, column})) {
         EXPECT_TRUE(shown.size() == 1 && shown[0] >= 'a' && shown[0] <= 'y') << shown;
-      else if (GridPos{row, column} != letter)
+      } else if (GridPos{row, column} != letter) {
         EXPECT_EQ(shown, grid.letter({row, column}));
+      }
     }
 }
 

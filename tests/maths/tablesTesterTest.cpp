@@ -100,7 +100,9 @@ TEST_F(MathsScreen, OnlyAFasterTimeIsANewBest) {
     EXPECT_EQ(login::postingMathResults, c.newBest);
     EXPECT_EQ(screen.shown("bestTimeAlert"), c.newBest);
     EXPECT_EQ(bestTimeOnBoard("basic", 4).is_null(), !c.newBest);
-    if (c.newBest) EXPECT_EQ(screen.text("bestTimeAlertText"), "New best time:");
+    if (c.newBest) {
+      EXPECT_EQ(screen.text("bestTimeAlertText"), "New best time:");
+    }
   }
 }
 

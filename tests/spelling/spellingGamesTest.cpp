@@ -394,8 +394,9 @@ TEST_F(PopTheBalloons, TheFirstBalloonDecidesAndTheSkyIsEmptyUntilTheNextWord) {
   untilJudged(false);
   const bool right = test().correctCounter == 1;
   EXPECT_EQ(screen.shown("results"), !right);
-  if (!right)
+  if (!right) {
     EXPECT_EQ(screen.text("correctSpelling"), "Correct spelling is \n" + spellingTest::word);
+  }
   screen.frames(1);
   EXPECT_EQ(screen.object("poptheballoons").findAllWithTag("clone").size(), 1u)
       << "only the template is left";
