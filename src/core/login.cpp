@@ -10,6 +10,7 @@
 #include "core/avatarButton.hpp"
 #include "core/choice.hpp"
 #include "core/parentalGate.hpp"
+#include "lists/GC_Vision_Example.hpp"
 #include "lists/MobileScreenshot.hpp"
 #include "lists/SampleWebView.hpp"
 #include "lists/customSpellingLists.hpp"
@@ -110,6 +111,7 @@ void login::resetAppState() {
   results::resetAppState();
   SampleWebView::resetAppState();
   MobileScreenshot::resetAppState();
+  GC_Vision_Example::resetAppState();
 }
 
 void login::getUserDefaults(PreferenceStore& store, Log& log) {

@@ -33,8 +33,6 @@ Picture grey(int width, int height) {
 class ScanScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    customSpellingLists::resetAppState();
-    GC_Vision_Example::resetAppState();
     server.server.Post("/v1/images:annotate",
                        [this](const httplib::Request& request, httplib::Response& response) {
                          std::this_thread::sleep_for(std::chrono::milliseconds(answerDelayMs));
@@ -55,10 +53,6 @@ class ScanScreen : public ::testing::Test {
     login::localeVal = "en_GB";
     customSpellingLists::customListNames = {};
     customSpellingLists::selectedList = "week1";
-  }
-  void TearDown() override {
-    customSpellingLists::resetAppState();
-    GC_Vision_Example::resetAppState();
   }
 
   CustomListStore store() {

@@ -31,8 +31,7 @@ ParsedLevel levelOf(int words) {
 // list action screen with a provided level or a custom list as the current list.
 class SpellingGames : public ::testing::Test {
  protected:
-  void SetUp() override { resetState(); }
-  void TearDown() override { resetState(); }
+  // The screens' state, cleared within a test (the fixture clears all app state around each).
   static void resetState() {
     spellingTest::resetAppState();
     gameSelected::resetAppState();

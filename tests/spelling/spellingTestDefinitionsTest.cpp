@@ -52,7 +52,6 @@ TEST(DefinitionSourceTest, TheListedEntryDecidesElseTheLanguageChoosesTheWebSour
 class SpellingTestDefinitions : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetState();
     Settings& settings = *screen.engine().services().settings;
     settings.set("ttsKey", voice.key());
     settings.set("ttsHost", voice.host());
@@ -65,14 +64,6 @@ class SpellingTestDefinitions : public ::testing::Test {
     screen.prefs().setString("currentVoice", "en-US-Wavenet-G");
     screen.prefs().setString("currentLanguage", "en-US");
     screen.useHttp(http);
-  }
-  void TearDown() override { resetState(); }
-  static void resetState() {
-    spellingTest::resetAppState();
-    gameSelected::resetAppState();
-    spellingLists::resetAppState();
-    customSpellingLists::resetAppState();
-    login::definitionWords.clear();
   }
   bool waitFor(const std::function<bool()>& done) { return screen.framesUntil(done); }
   spellingTest& test() {

@@ -37,14 +37,6 @@ ParsedLevel levelOf(int words) {
 
 class SpellingTestScreen : public ::testing::Test {
  protected:
-  void SetUp() override { resetState(); }
-  void TearDown() override { resetState(); }
-  static void resetState() {
-    spellingTest::resetAppState();
-    gameSelected::resetAppState();
-    spellingLists::resetAppState();
-    customSpellingLists::resetAppState();
-  }
   // The app state a child has on the way in from the list action screen.
   void enterAs(const std::string& activity) {
     login::selectedChild = "Maya";
@@ -453,7 +445,6 @@ TEST_F(SpellingTestPlayback, ACustomGameWithASentencesFileFindsTheWordsSentence)
 class SpellingTestVoices : public SpellingTestScreen {
  protected:
   void SetUp() override {
-    SpellingTestScreen::SetUp();
     screen.engine().services().settings->set("ttsKey", service.key());
     screen.engine().services().settings->set("ttsHost", service.host());
     // The fake service answers in wall time while frames here pass quickly: give it room.
@@ -462,7 +453,6 @@ class SpellingTestVoices : public SpellingTestScreen {
     screen.settings().set("reachabilityUrl", service.host());
     screen.useHttp(http);
   }
-  void TearDown() override { SpellingTestScreen::TearDown(); }
   bool waitFor(const std::function<bool()>& done) { return screen.framesUntil(done); }
   // A new process that has heard whether the internet answers, as a child reaching the test has.
   void restartOn(const std::string& scene) {

@@ -35,15 +35,6 @@ const ParsedLevel kLevel = {{"apple", "An apple a day."},
 
 class SpellingTestWordGrid : public ::testing::Test {
  protected:
-  void SetUp() override { resetState(); }
-  void TearDown() override { resetState(); }
-  static void resetState() {
-    spellingTest::resetAppState();
-    gameSelected::resetAppState();
-    spellingLists::resetAppState();
-    customSpellingLists::resetAppState();
-    login::playingAGame = false;
-  }
   spellingTest& test() {
     return *static_cast<spellingTest*>(screen.engine().scene()->behaviourOfType("spellingTest"));
   }
