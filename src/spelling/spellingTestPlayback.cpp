@@ -19,13 +19,6 @@
 #include "spelling/spellingTest.hpp"
 
 namespace quillby {
-namespace {
-
-constexpr int kWordSearch = 1;
-constexpr int kCrossword = 4;
-constexpr int kBalloons = 5;
-
-}  // namespace
 
 bool spellingTest::onProvidedList() const {
   const Activity now = activity();
@@ -60,7 +53,7 @@ bool spellingTest::playRecording(const std::optional<std::filesystem::path>& fil
 void spellingTest::PlayWord() {
   focusWordInput();
   speakingWord = true;
-  if (game() == kCrossword) {
+  if (game() == gameSelected::kCrossword) {
     SynthesizeButtonOnClickHandler(word);
     return;
   }
@@ -85,7 +78,7 @@ void spellingTest::PlayWord() {
     show("internetAccess", false);
     return;
   }
-  if (game() == kWordSearch) showWordSearchPicture();
+  if (game() == gameSelected::kWordSearch) showWordSearchPicture();
   if (currentvoicestring == "synth" || offline) {
     if (offline) show("changeVoiceButton", false);
     services().voice->speak(word);
@@ -96,7 +89,7 @@ void spellingTest::PlayWord() {
     return;
   }
   // The definition button stays hidden until definitions can be spoken (see updateVoiceButtons).
-  if (game() != kBalloons) {
+  if (game() != gameSelected::kPopTheBalloons) {
     show("changeVoiceButton", true);
     show("internetAccess", false);
   }
@@ -119,8 +112,8 @@ void spellingTest::showWordSearchPicture() {
 void spellingTest::PlaySentence() {
   focusWordInput();
   if (onProvidedList() || choice::testSelected == "challenge") {
-    if (game() == kWordSearch) takeSlot(currentSentence, wordCount, sentence);
-    if (game() == kCrossword) takeSlot(currentSentence, crosswordindex, sentence);
+    if (game() == gameSelected::kWordSearch) takeSlot(currentSentence, wordCount, sentence);
+    if (game() == gameSelected::kCrossword) takeSlot(currentSentence, crosswordindex, sentence);
     if (sentence.empty()) return;
     if (currentvoicestring != "synth" && online())
       SynthesizeButtonOnClickHandler(sentence);
