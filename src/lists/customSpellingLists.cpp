@@ -203,7 +203,7 @@ void customSpellingLists::editList(GameObject& button) {
   const int index = listView().rowIndexOf(button);
   showOptions(*listView().rows()[static_cast<std::size_t>(index)], false);
   selectedList = *list;
-  showAlert(scripts("Editing this list will remove all results for this list"), "OK",
+  showAlert(scripts("Editing this list will remove all results for this list"), ui("OK"),
             &customSpellingLists::okToEdit, scripts("Cancel"));
 }
 

@@ -11,6 +11,7 @@
 #include "core/login.hpp"
 #include "core/parentalGate.hpp"
 #include "lists/CustomListStore.hpp"
+#include "lists/ProvidedLevels.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
 #include "maths/MathsQuestions.hpp"
@@ -63,14 +64,17 @@ const char* const kBannerEntries[4][3] = {
     {"Preschool - Grade 3 Best Weekly Subtraction Player",
      "Grade 3-5 Best Weekly Subtraction Player", "Above Grade 5 Best Weekly Subtraction Player"}};
 
-// "Preschool words", "Grade 3 words": the title of a provided level, from its progress key.
-std::string providedTitle(const std::string& progressKey, const Localization& text) {
-  const std::string prefix = "correctProvidedWords";
-  if (progressKey == prefix + "Preschool")
-    return text.text("Scripts", "Preschool") + " " + text.text("Scripts", "words");
-  for (char grade = '1'; grade <= '6'; ++grade)
-    if (progressKey == prefix + "Grade" + grade)
-      return text.text("Scripts", "Grade") + " " + grade + " " + text.text("Scripts", "words");
+// "Preschool words", "Grade 3 words": the title of a provided level, from its progress key in
+// the display locale, in the word order of the language's "levelWords" pattern.
+std::string providedTitle(const std::string& progressKey, std::string_view localeId,
+                          const Localization& text) {
+  for (int level = 0; level < kProvidedLevelCount; ++level) {
+    if (progressKey != providedProgressSuffix(localeId, level)) continue;
+    const std::string name = level == kPreschoolLevel
+                                 ? text.text("Scripts", "Preschool")
+                                 : text.text("Scripts", "Grade") + " " + std::to_string(level);
+    return fillPlaceholder(text.text("Scripts", "levelWords"), "level", name);
+  }
   return {};
 }
 
@@ -207,7 +211,7 @@ void results::start() {
 
   if (choice::testSelected == "provided")
     component<Text>("selectListText")
-        .setText(providedTitle(spellingLists::currentCorrectProvidedWordsString,
+        .setText(providedTitle(spellingLists::currentCorrectProvidedWordsString, login::localeVal,
                                *services().localization));
   component<Text>("coins").setText(std::to_string(login::coinsCounter));
   object("muteImage").setActive(login::soundsAreMuted);
@@ -331,7 +335,7 @@ void results::showDay(const lettersModel& day) {
         const BoardRow& row = rows[index];
         setLabel(cell, "name", row.name);
         setSprite(cell, "flag", flagPicture(row.region));
-        setLabel(cell, "percent", std::to_string(row.percent) + " " + correct);
+        setLabel(cell, "percent", std::to_string(row.percent) + correct);
         setLabel(cell, "time", time + " " + std::to_string(row.seconds));
       });
 }

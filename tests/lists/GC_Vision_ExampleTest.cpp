@@ -205,7 +205,7 @@ TEST_F(ScanScreen, ASecondPressWhileWaitingSendsNothing) {
   screen.tap("Button_Annotate");
   EXPECT_FALSE(screen.shown("cancelButton"));
   EXPECT_FALSE(screen.shown("takescreenshotbutton"));
-  EXPECT_EQ(screen.text("instructions"), "Creating the list, please wait...");
+  EXPECT_EQ(screen.text("instructions"), "Creating the list, please wait…");
   vision().AnnotateButtonOnClickHandler();
   vision().ChooseImageButtonOnClickHandler();
   ASSERT_TRUE(screen.framesUntil([&] { return !waiting(); }));

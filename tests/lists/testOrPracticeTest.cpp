@@ -210,7 +210,7 @@ TEST_F(ListActionScreen, LinksOpenTheirSettingsAndTheFeedbackMailEscapesItsSubje
       screen.device().openedUrls,
       (std::vector<std::string>{
           "https://example.org/privacy", "https://example.org/terms", "https://example.org/store",
-          "mailto:help@example.org?subject=Spelling%20app%20feedback%20%28Android%29"}));
+          "mailto:help@example.org?subject=Spelling%20app%20feedback%20%28desktop%29"}));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class MathsCrossword : public MathsScreenTest {
     screen.tap("playAGameButton");
     ASSERT_TRUE(screen.shown("crosswordButton"));
     screen.tap("crosswordButton");
-    EXPECT_EQ(screen.text("creatingCrosswordText"), "Creating crossword...");
+    EXPECT_EQ(screen.text("creatingCrosswordText"), "Creating crossword…");
     screen.frames(30);
     ASSERT_TRUE(screen.shown("gridStartButton"));
   }

@@ -70,8 +70,8 @@ TEST_F(MathsGamesScreen, ThePanelShowsTheTableAndEachGamesBestTime) {
   screen.tap("playAGameButton");
   EXPECT_FALSE(screen.shown("testOrPracticeAlert"));
   EXPECT_EQ(screen.text("listTitleText"), "Times tables X 7");
-  EXPECT_EQ(screen.text("multipleChoiceLabel"), "Multiple Choice - Best time: 41");
-  EXPECT_EQ(screen.text("fillInTheBlankLabel"), "Fill in the Blanks - Best time: 0");
+  EXPECT_EQ(screen.text("multipleChoiceLabel"), "Multiple Choice – Best time: 41");
+  EXPECT_EQ(screen.text("fillInTheBlankLabel"), "Fill in the Blanks – Best time: 0");
   EXPECT_TRUE(screen.shown("wordSearchButton"));
   EXPECT_TRUE(screen.errors().empty());
 }
@@ -87,7 +87,7 @@ TEST_F(MathsGamesScreen, AdvancedTablesHaveNoGridGamesAndKeepTimesByIndex) {
   EXPECT_EQ(screen.text("listTitleText"), "Big tables X 25");
   EXPECT_FALSE(screen.shown("wordSearchButton"));
   EXPECT_FALSE(screen.shown("crosswordButton"));
-  EXPECT_EQ(screen.text("poptheballoonsLabel"), "Pop the Balloons - Best time: 77");
+  EXPECT_EQ(screen.text("poptheballoonsLabel"), "Pop the Balloons – Best time: 77");
   screen.tap("fillInTheBlankButton");
   screen.tap("startGameButton");
   EXPECT_EQ(screen.text("questionText"), "? X 25 =");

@@ -10,6 +10,7 @@
 #include "core/login.hpp"
 #include "core/parentalGate.hpp"
 #include "lists/CustomListStore.hpp"
+#include "lists/ProvidedLevels.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
 #include "maths/tablesMenu.hpp"
@@ -73,6 +74,34 @@ TEST_F(ResultsScreen, AProvidedTestShowsEveryWordAndFullMarksAskForTheReviewOnce
   screen.tap("backButton");
   EXPECT_EQ(screen.sceneName(), "spellingLists");
   EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
+}
+
+// Each language places the level in its own title pattern, and the title is found from the
+// progress key of the display language (non-English keys carry the language word).
+TEST_F(ResultsScreen, AProvidedLevelTitleFollowsEachLanguagesPattern) {
+  struct Case {
+    const char* locale;
+    const char* displayName;
+    int level;
+    const char* title;
+  };
+  const std::vector<Case> cases = {
+      {"en_US", "English (us)", 3, "Grade 3 words"},
+      {"en_US", "English (us)", kPreschoolLevel, "Preschool words"},
+      {"de_DE", "German (de)", 3, "Wörter der Klasse 3"},
+      {"de_DE", "German (de)", kPreschoolLevel, "Wörter der Vorschule"},
+      {"sv_SE", "Swedish (sv)", 6, "Ord – Årskurs 6"},
+  };
+  choice::testSelected = "provided";
+  spellingTest::currentList = {"cat"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.title);
+    login::localeVal = c.locale;
+    screen.localization().selectLocale(c.locale, c.displayName);
+    spellingLists::currentCorrectProvidedWordsString = providedProgressSuffix(c.locale, c.level);
+    screen.load("results");
+    EXPECT_EQ(screen.text("selectListText"), c.title);
+  }
 }
 
 TEST_F(ResultsScreen, OneCrossShowsNoFullMarksAndTheAvatarTipShowsOnceOverFiftyCoins) {
@@ -174,7 +203,7 @@ TEST_F(ResultsScreen, TheBestPlayersOfAnAdvancedTableReadItsIndexAndShowItsValue
   screen.database().set(DatabasePath("MathBestTimes") / "advanced" / 3 / "Kim GB", "61 Kim GB");
   screen.settleDatabase();
   screen.load("results");
-  EXPECT_EQ(screen.text("weeklyText"), "Best times for advanced tables 25");
+  EXPECT_EQ(screen.text("weeklyText"), "Best times for big tables 25");
   EXPECT_FALSE(screen.shown("coinBadge"));
   EXPECT_FALSE(screen.shown("selectListText"));
   EXPECT_TRUE(column("bestTimeRows", "entry").empty()) << "rows wait for the read";
@@ -237,7 +266,7 @@ TEST_P(ChallengeResults, TodayAndYesterdayRankedTheWeeksBestAndOldDaysDeleted) {
   EXPECT_FALSE(screen.shown("printButton"));
   ASSERT_EQ(column("challengeRows", "name"),
             (std::vector<std::string>{"Ann GB", "Leo US", "Zoe SE"}));
-  EXPECT_EQ(column("challengeRows", "percent")[2], "70 % correct");
+  EXPECT_EQ(column("challengeRows", "percent")[2], "70% correct");
   EXPECT_EQ(column("challengeRows", "time")[0], "Time 45");
   EXPECT_EQ(screen.text("weeklyText"), "Best speller this week (grades 3 to 5): Mia");
   EXPECT_EQ(screen.object("weeklyFlag").get<Image>()->sprite, "art/flags/auflag.svg");
@@ -269,7 +298,7 @@ TEST_P(ChallengeResults, OnFirstJanuaryTheYearsLastDayIsYesterday) {
   EXPECT_TRUE(column("challengeRows", "name").empty());
   screen.tap("yesterdaysResults");
   ASSERT_EQ(column("challengeRows", "name"), (std::vector<std::string>{"Kim GB"}));
-  EXPECT_EQ(column("challengeRows", "percent")[0], "58 % correct");
+  EXPECT_EQ(column("challengeRows", "percent")[0], "58% correct");
   screen.settleDatabase();
   EXPECT_TRUE(tree()["DailyMultiplicationChallenge"]["2"].contains("300"))
       << "a day above today is left alone";

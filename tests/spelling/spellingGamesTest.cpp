@@ -117,14 +117,14 @@ TEST_F(SpellingGames, TheMenuShowsTheLevelFoundByItsTagWithTheChildsBestTimes) {
       {"grade2",
        "Grade 2",
        {12, 0, 30, 0, 0, 7},
-       {"Fill in the Blanks - Best time: 12", "Word Search - Best time: 0",
-        "Multiple Choice - Best time: 30", "Word Scramble - Best time: 0",
-        "Crossword - Best time: 0", "Pop the Balloons - Best time: 7"}},
-      {"preschool", "Preschool", {}, {"Fill in the Blanks - Best time: 0"}},
+       {"Fill in the Blanks – Best time: 12", "Word Search – Best time: 0",
+        "Multiple Choice – Best time: 30", "Word Scramble – Best time: 0",
+        "Crossword – Best time: 0", "Pop the Balloons – Best time: 7"}},
+      {"preschool", "Preschool", {}, {"Fill in the Blanks – Best time: 0"}},
       {"grade6",
        "Grade 6",
        {9},
-       {"Fill in the Blanks - Best time: 9", "Word Search - Best time: 0"}},
+       {"Fill in the Blanks – Best time: 9", "Word Search – Best time: 0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
@@ -150,8 +150,8 @@ TEST_F(SpellingGames, ACustomListNeedsThreeUsableWordsForAGame) {
   screen.prefs().setInt("TombestGameTimesSpiders3", 99);  // another child's list of that name
   screen.load("spellingGames");
   EXPECT_EQ(screen.text("currentListTitle"), "Spiders");
-  EXPECT_EQ(screen.text("multipleChoiceLabel"), "Multiple Choice - Best time: 41");
-  EXPECT_EQ(screen.text("wordScrambleLabel"), "Word Scramble - Best time: 0");
+  EXPECT_EQ(screen.text("multipleChoiceLabel"), "Multiple Choice – Best time: 41");
+  EXPECT_EQ(screen.text("wordScrambleLabel"), "Word Scramble – Best time: 0");
   for (const char* button : {"fillInTheBlankButton", "multipleChoiceButton", "wordScrambleButton",
                              "fillInTheBlankButton"}) {
     screen.tap(button);
@@ -233,7 +233,7 @@ TEST_F(SpellingGames, FillInTheBlanksPaysForFullMarksAndAgainForAFasterTime) {
 
   // Slower: full marks only.
   screen.tap("gamesMenuButton");
-  EXPECT_EQ(screen.text("fillInTheBlankLabel"), "Fill in the Blanks - Best time: 20");
+  EXPECT_EQ(screen.text("fillInTheBlankLabel"), "Fill in the Blanks – Best time: 20");
   screen.tap("fillInTheBlankButton");
   screen.tap("startGame");
   playAll(3, [&] { fillInRight(); });

@@ -105,4 +105,17 @@ Localization::Table Localization::loadTable(std::string_view table) const {
   return texts;
 }
 
+std::string fillPlaceholder(std::string_view pattern, std::string_view name,
+                            std::string_view value) {
+  const std::string placeholder = "{" + std::string(name) + "}";
+  std::string filled;
+  std::size_t from = 0;
+  for (std::size_t at = pattern.find(placeholder); at != std::string_view::npos;
+       at = pattern.find(placeholder, from)) {
+    filled.append(pattern.substr(from, at - from)).append(value);
+    from = at + placeholder.size();
+  }
+  return filled.append(pattern.substr(from));
+}
+
 }  // namespace quillby

@@ -53,4 +53,9 @@ class Localization final {
 // The folder of a locale id: "fr_FR" -> "fr"; unknown languages -> "en".
 std::string languageFolderOf(std::string_view localeId);
 
+// `pattern` with every "{name}" replaced by `value`, so that each language's table places a
+// value where its own word order needs it ("{level} words", "Wörter der {level}").
+std::string fillPlaceholder(std::string_view pattern, std::string_view name,
+                            std::string_view value);
+
 }  // namespace quillby
