@@ -1,7 +1,9 @@
 // Checks the shipped word content of every interface language: the seven level files, the
-// definitions, the word list and the pictures of the preschool level.
+// definitions, the word list and the pictures of the preschool level; and the string tables:
+// what a table can get wrong mechanically (three dots for an ellipsis, a text left in English,
+// with --code: a key the code or a layout asks for that the table lacks).
 //
-//   validate_content ASSETS_DIR [--skip-pictures] [--lang en]...
+//   validate_content ASSETS_DIR [--skip-pictures] [--code SOURCE_DIR] [--lang en]...
 //
 // Every problem is printed as `file:line: message` (line 0 for a fault of the whole file); the
 // exit status is 1 when there is any problem, 2 on a usage error, 0 otherwise.
@@ -20,6 +22,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "TableKeyUses.hpp"
 #include "ToolText.hpp"
 #include "platform/text/CaseMapping.hpp"
 
@@ -387,9 +392,113 @@ class ContentChecker {
   std::vector<TaughtWord> taughtWords_;
 };
 
+// ---- The string tables -----------------------------------------------------------------------
+
+const std::vector<std::string> kTableNames = {"Scripts", "UI"};
+
+// Texts that are rightly the same word as in English, by language: without them here, a text
+// equal to its English one was left untranslated.
+const std::map<std::string, std::set<std::string>> kSameAsEnglish = {
+    {"fr", {"OK", "Version", "Menu", "Addition", "addition", "multiplication", "E-mail"}},
+    {"es", {"OK", "Color", "No"}},
+    {"de", {"OK", "Version", "Start"}},
+    {"sv", {"OK", "Version", "Addition", "addition"}},
+};
+
+// One string table as the app reads it, with the line of each entry for the reports.
+struct Table {
+  fs::path path;
+  std::vector<std::pair<std::string, std::string>> texts;  // key, text, in file order
+  std::map<std::string, std::size_t> lines;
+  bool has(const std::string& key) const { return lines.contains(key); }
+};
+
+std::optional<Table> readTable(const fs::path& path, Report& report) {
+  const auto bytes = readFile(path);
+  if (!bytes) {
+    report.add(path, 0, "file missing or unreadable");
+    return std::nullopt;
+  }
+  const auto document = nlohmann::json::parse(*bytes, nullptr, false);
+  if (!document.is_object()) {
+    report.add(path, 0, "is not a JSON object of texts");
+    return std::nullopt;
+  }
+  Table table{path, {}, {}};
+  const std::vector<std::string> fileLines = splitAll(*bytes, '\n');
+  for (const auto& [key, value] : document.items()) {
+    const std::string quoted = nlohmann::json(key).dump() + ":";
+    std::size_t line = 0;
+    for (std::size_t i = 0; i < fileLines.size() && line == 0; ++i)
+      if (fileLines[i].find(quoted) != std::string::npos) line = i + 1;
+    table.lines[key] = line;
+    if (value.is_string()) table.texts.emplace_back(key, value.get<std::string>());
+  }
+  return table;
+}
+
+bool hasLetter(const std::string& text) {
+  bool letter = false;
+  forEachCodePoint(text, [&](char32_t cp) {
+    letter = letter || (isWordCharacter(cp) && (cp < U'0' || cp > U'9'));
+  });
+  return letter;
+}
+
+void checkEllipses(const Table& table, Report& report) {
+  for (const auto& [key, text] : table.texts)
+    if (text.find("...") != std::string::npos)
+      report.add(table.path, table.lines.at(key),
+                 "\"" + key + "\" writes three dots: use the ellipsis \"\u2026\"");
+}
+
+void checkLeftInEnglish(const std::string& lang, const Table& table, const Table& english,
+                        Report& report) {
+  const auto allowed = kSameAsEnglish.find(lang);
+  std::map<std::string, std::string> englishTexts(english.texts.begin(), english.texts.end());
+  for (const auto& [key, text] : table.texts) {
+    const auto same = englishTexts.find(key);
+    if (same == englishTexts.end() || same->second != text || !hasLetter(text)) continue;
+    if (allowed != kSameAsEnglish.end() && allowed->second.contains(text)) continue;
+    report.add(table.path, table.lines.at(key),
+               "\"" + key + "\" is the English text \"" + text + "\" (left untranslated?)");
+  }
+}
+
+void checkKeysUsed(const std::map<std::string, Table>& tables, const tools::KeyUses& found,
+                   Report& report) {
+  for (const tools::KeyUse& use : found.uses) {
+    const auto table = tables.find(use.table);
+    if (table != tables.end() && !table->second.has(use.key))
+      report.add(table->second.path, 0,
+                 "lacks \"" + use.key + "\", which " + use.where + " asks for");
+  }
+}
+
+// The tables of `lang`, checked alone, against English, and against the keys in use (when the
+// code was read).
+void checkTables(const fs::path& assets, const std::string& lang,
+                 const std::optional<tools::KeyUses>& keyUses, Report& report) {
+  std::map<std::string, Table> tables;
+  for (const std::string& name : kTableNames) {
+    const fs::path folder = assets / "localization";
+    auto table = readTable(folder / lang / (name + ".json"), report);
+    if (!table) continue;
+    checkEllipses(*table, report);
+    if (lang != "en")
+      if (const auto english = readTable(folder / "en" / (name + ".json"), report))
+        checkLeftInEnglish(lang, *table, *english, report);
+    tables.emplace(name, std::move(*table));
+  }
+  if (!keyUses) return;
+  for (const std::string& problem : keyUses->problems) report.add(problem, 0, "unreadable key use");
+  checkKeysUsed(tables, *keyUses, report);
+}
+
 struct Options {
   fs::path assets;
   bool skipPictures = false;
+  fs::path code;  // the source folder whose key uses the tables must hold; empty: not checked
   std::vector<std::string> languages;
 };
 
@@ -399,6 +508,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--skip-pictures") {
       options.skipPictures = true;
+    } else if (arg == "--code" && i + 1 < argc) {
+      options.code = argv[++i];
     } else if (arg == "--lang" && i + 1 < argc) {
       const std::string lang = argv[++i];
       if (!kGradeCounts.contains(lang)) return std::nullopt;
@@ -420,14 +531,20 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
   const auto options = quillby::parseOptions(argc, argv);
   if (!options) {
-    std::cerr
-        << "usage: validate_content ASSETS_DIR [--skip-pictures] [--lang en|fr|es|de|sv]...\n";
+    std::cerr << "usage: validate_content ASSETS_DIR [--skip-pictures] [--code SOURCE_DIR] "
+                 "[--lang en|fr|es|de|sv]...\n";
     return 2;
   }
   quillby::Report report;
   quillby::ContentChecker checker(options->assets, report);
   const std::vector<std::string> pictureNames = checker.checkDefaultPreschool();
-  for (const std::string& lang : options->languages) checker.checkLanguage(lang, pictureNames);
+  std::optional<quillby::tools::KeyUses> keyUses;
+  if (!options->code.empty())
+    keyUses = quillby::tools::collectKeyUses(options->code, options->assets / "scenes");
+  for (const std::string& lang : options->languages) {
+    checker.checkLanguage(lang, pictureNames);
+    quillby::checkTables(options->assets, lang, keyUses, report);
+  }
   if (!options->skipPictures) checker.checkPictures(pictureNames);
   if (report.count() > 0) {
     std::cerr << report.count() << " content problem(s)\n";

@@ -3,32 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
+#include "TableKeyUses.hpp"
 #include "platform/localization/Locales.hpp"
+#include "support/FileBytes.hpp"
 #include "support/TempFolder.hpp"
 
 namespace quillby {
 namespace {
 
 namespace fs = std::filesystem;
-
-void writeFile(const fs::path& file, std::string_view bytes) {
-  fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary);
-  out << bytes;
-}
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 class LocalizationFiles : public ::testing::Test {
  protected:
@@ -47,6 +36,18 @@ TEST(LanguageFolder, OfLocaleIds) {
   };
   for (const auto& [localeId, folder] : cases)
     EXPECT_EQ(languageFolderOf(localeId), folder) << localeId;
+}
+
+TEST(FillPlaceholder, PutsTheValueWhereThePatternSays) {
+  const std::vector<std::tuple<std::string, std::string>> cases = {
+      {"{level} words", "Grade 3 words"},           {"Wörter der {level}", "Wörter der Grade 3"},
+      {"{level}–{level}", "Grade 3–Grade 3"},       {"no placeholder", "no placeholder"},
+      {"{other} and {level", "{other} and {level"}, {"", ""},
+  };
+  for (const auto& [pattern, filled] : cases)
+    EXPECT_EQ(fillPlaceholder(pattern, "level", "Grade 3"), filled) << pattern;
+  // A value that itself holds the placeholder is not filled again.
+  EXPECT_EQ(fillPlaceholder("{level}!", "level", "{level}"), "{level}!");
 }
 
 TEST_F(LocalizationFiles, LooksUpTheSelectedLanguageAndFallsBackToTheKey) {
@@ -273,72 +274,14 @@ TEST(ShippedTables, EveryOfferedLocaleLoadsWithoutErrors) {
 
 // Every key the code and the layouts ask for must be in the English table.
 
-struct KeyUse {
-  std::string where;
-  std::string table;
-  std::string key;
-};
-
-std::string unescapeCppString(const std::string& text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size()) ++i;
-    plain += text[i];
-  }
-  return plain;
-}
-
-void collectCodeUses(const fs::path& file, std::vector<KeyUse>& uses) {
-  static const std::regex call(
-      R"re(\b(?:text\(|localized\(|localize\(\s*\{|LocalizedKey\{)\s*"(Scripts|UI)"\s*,\s*"((?:[^"\\]|\\.)*)"\s*[)}])re");
-  const std::string source = readFile(file);
-  for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it)
-    uses.push_back({file.string(), (*it)[1], unescapeCppString((*it)[2])});
-}
-
-void collectLayoutUses(const nlohmann::json& node, const std::string& where,
-                       std::vector<KeyUse>& uses) {
-  // Texts and input placeholders both name a table entry.
-  for (const char* field : {"localized", "placeholderLocalized"}) {
-    if (!node.is_object()) break;
-    const auto localized = node.find(field);
-    if (localized != node.end()) {
-      const bool wellFormed = localized->is_array() && localized->size() == 2 &&
-                              (*localized)[0].is_string() && (*localized)[1].is_string();
-      EXPECT_TRUE(wellFormed) << where << ": \"" << field << "\" must be [table, key], got "
-                              << localized->dump();
-      if (wellFormed)
-        uses.push_back(
-            {where, (*localized)[0].get<std::string>(), (*localized)[1].get<std::string>()});
-    }
-  }
-  if (node.is_structured())
-    for (const auto& child : node) collectLayoutUses(child, where, uses);
-}
-
-std::vector<KeyUse> collectKeyUses() {
-  std::vector<KeyUse> uses;
-  if (fs::exists(kSourceDir / "src"))
-    for (const auto& entry : fs::recursive_directory_iterator(kSourceDir / "src")) {
-      const auto extension = entry.path().extension();
-      if (entry.is_regular_file() && (extension == ".cpp" || extension == ".hpp"))
-        collectCodeUses(entry.path(), uses);
-    }
-  const auto scenes = kSourceDir / "assets/scenes";
-  if (fs::exists(scenes))
-    for (const auto& entry : fs::directory_iterator(scenes)) {
-      if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-      const auto layout = nlohmann::json::parse(readFile(entry.path()), nullptr, false);
-      EXPECT_FALSE(layout.is_discarded()) << entry.path() << " is not valid JSON";
-      if (!layout.is_discarded()) collectLayoutUses(layout, entry.path().string(), uses);
-    }
-  return uses;
-}
+using tools::KeyUses;
 
 TEST(ShippedTables, EveryKeyUsedByCodeOrLayoutIsInTheEnglishTable) {
   std::map<std::string, nlohmann::json> english;
   for (const std::string table : kTableNames) english[table] = loadShippedTable("en", table);
-  for (const auto& use : collectKeyUses())
+  const KeyUses found = tools::collectKeyUses(kSourceDir / "src", kSourceDir / "assets/scenes");
+  EXPECT_TRUE(found.problems.empty()) << found.problems.front();
+  for (const auto& use : found.uses)
     EXPECT_TRUE(english[use.table].contains(use.key))
         << use.where << " uses \"" << use.table << "\" entry \"" << use.key
         << "\", which the English table lacks";
@@ -346,22 +289,23 @@ TEST(ShippedTables, EveryKeyUsedByCodeOrLayoutIsInTheEnglishTable) {
 
 TEST(KeyScan, FindsEveryFormTheCodeAndLayoutsUse) {
   TempFolder folder;
-  writeFile(folder / "a.cpp", R"(label.setText(l10n.text("Scripts", "Your score was "));
+  writeFile(folder / "src/a.cpp", R"(label.setText(l10n.text("Scripts", "Your score was "));
     speak(localized("UI", "say \"hi\""));
     alert.localize({"UI", "selectusertodelete"}); LocalizedKey{"Scripts", "Time"};
     text("Other", "ignored"); hasText("UI", "checked elsewhere");)");
-  std::vector<KeyUse> uses;
-  collectCodeUses(folder / "a.cpp", uses);
-  collectLayoutUses(nlohmann::json::parse(R"({"objects": [{"name": "alertText",
+  writeFile(folder / "scenes/shared/gate.json", R"({"objects": [{"name": "alertText",
       "text": {"localized": ["UI", "Parental_Alet_Text"]}},
-      {"name": "field", "input": {"placeholderLocalized": ["UI", "Type a name"]}}]})"),
-                    "layout", uses);
-  std::set<std::pair<std::string, std::string>> found;
-  for (const auto& use : uses) found.insert({use.table, use.key});
+      {"name": "field", "input": {"placeholderLocalized": ["UI", "Type a name"]}},
+      {"name": "broken", "text": {"localized": "UI"}}]})");
+  const KeyUses found = tools::collectKeyUses(folder / "src", folder / "scenes");
+  std::set<std::pair<std::string, std::string>> keys;
+  for (const auto& use : found.uses) keys.insert({use.table, use.key});
   const std::set<std::pair<std::string, std::string>> expected = {
       {"Scripts", "Your score was "}, {"UI", "say \"hi\""}, {"UI", "Parental_Alet_Text"},
       {"UI", "selectusertodelete"},   {"Scripts", "Time"},  {"UI", "Type a name"}};
-  EXPECT_EQ(found, expected);
+  EXPECT_EQ(keys, expected);
+  ASSERT_EQ(found.problems.size(), 1u);
+  EXPECT_NE(found.problems[0].find("must be [table, key]"), std::string::npos);
 }
 
 }  // namespace
