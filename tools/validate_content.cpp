@@ -1,5 +1,6 @@
 // Checks the shipped word content of every interface language: the seven level files, the
-// definitions, the word list and the pictures of the preschool level.
+// definitions, the word list and the pictures of the preschool level; for French also the spacing
+// of the string tables' punctuation.
 //
 //   validate_content ASSETS_DIR [--skip-pictures] [--lang en]...
 //
@@ -9,6 +10,7 @@
 // trimmed, fields are split at every colon, so a stray colon, carriage return, blank or final
 // line feed changes what the app sees.
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -20,6 +22,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ToolText.hpp"
 #include "platform/text/CaseMapping.hpp"
 
@@ -28,6 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using tools::decodeUtf8;
+using tools::encodeUtf8;
 using tools::forEachCodePoint;
 using tools::isValidUtf8;
 using tools::readFile;
@@ -387,6 +392,54 @@ class ContentChecker {
   std::vector<TaughtWord> taughtWords_;
 };
 
+// ---- French spacing of the string tables --------------------------------------------------------
+
+// French sets a narrow no-break space before ":", ";", "!" and "?" and inside « »; a plain space
+// lets the sign start a line, no space at all reads as an English text.
+constexpr char32_t kNarrowNoBreakSpace = 0x202F;
+
+std::optional<std::string> frenchSpacingFault(const std::u32string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t cp = text[i];
+    const char32_t before = i > 0 ? text[i - 1] : 0;
+    const bool high = cp == U':' || cp == U';' || cp == U'!' || cp == U'?';
+    // "?!" and "!!" carry the space once, before the first sign.
+    if (high && before != kNarrowNoBreakSpace && before != U'!' && before != U'?')
+      return std::string(before == U' ' ? "a plain space" : "no narrow no-break space") +
+             " before \"" + encodeUtf8(std::u32string(1, cp)) + "\"";
+    if (cp == U'«' && (i + 1 == text.size() || text[i + 1] != kNarrowNoBreakSpace))
+      return "no narrow no-break space after \"«\"";
+    if (cp == U'»' && before != kNarrowNoBreakSpace) return "no narrow no-break space before \"»\"";
+  }
+  return std::nullopt;
+}
+
+// The line of `key` in the table's text, for the report (0 when it cannot be found).
+std::size_t lineOfKey(const std::string& tableText, const std::string& key) {
+  const std::size_t at = tableText.find(nlohmann::json(key).dump() + ":");
+  if (at == std::string::npos) return 0;
+  return 1 + static_cast<std::size_t>(std::count(tableText.begin(), tableText.begin() + at, '\n'));
+}
+
+void checkFrenchTableSpacing(const fs::path& assets, Report& report) {
+  for (const char* table : {"UI", "Scripts"}) {
+    const fs::path path = assets / "localization" / "fr" / (std::string(table) + ".json");
+    const auto text = readFile(path);
+    const auto document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!document.is_object()) {
+      report.add(path, 0, "missing or not a JSON object of texts");
+      continue;
+    }
+    for (const auto& [key, value] : document.items()) {
+      if (!value.is_string()) continue;
+      const auto decodedValue = decodeUtf8(value.get<std::string>());
+      if (!decodedValue) continue;
+      if (const auto fault = frenchSpacingFault(*decodedValue))
+        report.add(path, lineOfKey(*text, key), "\"" + key + "\": " + *fault);
+    }
+  }
+}
+
 struct Options {
   fs::path assets;
   bool skipPictures = false;
@@ -428,6 +481,8 @@ int main(int argc, char** argv) {
   quillby::ContentChecker checker(options->assets, report);
   const std::vector<std::string> pictureNames = checker.checkDefaultPreschool();
   for (const std::string& lang : options->languages) checker.checkLanguage(lang, pictureNames);
+  if (std::ranges::find(options->languages, "fr") != options->languages.end())
+    quillby::checkFrenchTableSpacing(options->assets, report);
   if (!options->skipPictures) checker.checkPictures(pictureNames);
   if (report.count() > 0) {
     std::cerr << report.count() << " content problem(s)\n";
