@@ -1,7 +1,8 @@
 // Checks the shipped word content of every interface language: the seven level files, the
 // definitions, the word list and the pictures of the preschool level; and the string tables:
 // what a table can get wrong mechanically (three dots for an ellipsis, a text left in English,
-// with --code: a key the code or a layout asks for that the table lacks).
+// with --code: a key the code or a layout asks for that the table lacks; for French the spacing
+// of the punctuation).
 //
 //   validate_content ASSETS_DIR [--skip-pictures] [--code SOURCE_DIR] [--lang en]...
 //
@@ -33,6 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using tools::decodeUtf8;
+using tools::encodeUtf8;
 using tools::forEachCodePoint;
 using tools::isValidUtf8;
 using tools::readFile;
@@ -452,6 +454,35 @@ void checkEllipses(const Table& table, Report& report) {
                  "\"" + key + "\" writes three dots: use the ellipsis \"\u2026\"");
 }
 
+// French sets a narrow no-break space before ":", ";", "!" and "?" and inside « »; a plain space
+// lets the sign start a line, no space at all reads as an English text.
+constexpr char32_t kNarrowNoBreakSpace = 0x202F;
+
+std::optional<std::string> frenchSpacingFault(const std::u32string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t cp = text[i];
+    const char32_t before = i > 0 ? text[i - 1] : 0;
+    const bool high = cp == U':' || cp == U';' || cp == U'!' || cp == U'?';
+    // "?!" and "!!" carry the space once, before the first sign.
+    if (high && before != kNarrowNoBreakSpace && before != U'!' && before != U'?')
+      return std::string(before == U' ' ? "a plain space" : "no narrow no-break space") +
+             " before \"" + encodeUtf8(std::u32string(1, cp)) + "\"";
+    if (cp == U'«' && (i + 1 == text.size() || text[i + 1] != kNarrowNoBreakSpace))
+      return "no narrow no-break space after \"«\"";
+    if (cp == U'»' && before != kNarrowNoBreakSpace) return "no narrow no-break space before \"»\"";
+  }
+  return std::nullopt;
+}
+
+void checkFrenchSpacing(const Table& table, Report& report) {
+  for (const auto& [key, text] : table.texts) {
+    const auto decoded = decodeUtf8(text);
+    if (!decoded) continue;
+    if (const auto fault = frenchSpacingFault(*decoded))
+      report.add(table.path, table.lines.at(key), "\"" + key + "\": " + *fault);
+  }
+}
+
 void checkLeftInEnglish(const std::string& lang, const Table& table, const Table& english,
                         Report& report) {
   const auto allowed = kSameAsEnglish.find(lang);
@@ -485,6 +516,7 @@ void checkTables(const fs::path& assets, const std::string& lang,
     auto table = readTable(folder / lang / (name + ".json"), report);
     if (!table) continue;
     checkEllipses(*table, report);
+    if (lang == "fr") checkFrenchSpacing(*table, report);
     if (lang != "en")
       if (const auto english = readTable(folder / "en" / (name + ".json"), report))
         checkLeftInEnglish(lang, *table, *english, report);

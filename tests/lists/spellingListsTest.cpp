@@ -113,7 +113,7 @@ TEST_F(ProvidedListsScreen, TheEnglishLocalesShareKeysAndOtherLanguagesReadTheir
       {"en_US", "English (us)", "Grade 4 50% Completed", "Grade 7 0% Completed"},
       {"en_GB", "English (gb)", "Grade 4 50% Completed", "Grade 7 0% Completed"},
       {"en_AU", "English (au)", "Grade 4 50% Completed", "Grade 7 0% Completed"},
-      {"fr_FR", "French (fr)", "Niveau 4 20% terminé", "Niveau 7 0% terminé"},
+      {"fr_FR", "French (fr)", "Niveau 4 20\u202F% terminé", "Niveau 7 0\u202F% terminé"},
       {"de_DE", "German (de)", "Klasse 4 0\u00A0% geschafft", "Klasse 7 50\u00A0% geschafft"},
   };
   for (const Case& c : cases) {
