@@ -86,7 +86,7 @@ void choice::start() {
   login::petsCounter = store.getInt(childKey("petsCounter"), kNoPet);
   const ArrayPrefs arrayPrefs(store, *services().log);
   microphoneRequestAsked = arrayPrefs.getBool("microphoneRequestAsked", false);
-  recordingLists::cameraRequestAsked = arrayPrefs.getBool("cameraRequestAsked", false);
+  choice::cameraRequestAsked = arrayPrefs.getBool("cameraRequestAsked", false);
   object("share").setActive(true);
   labelRateButton();
   if (login::soundsAreMuted) object("muteImage").setActive(true);

@@ -117,7 +117,7 @@ void choice::subtractionClicked() {
 
 void choice::challengeClicked(const ChallengeButton& button) {
   testSelected = button.testSelected;
-  if (button.tablesType != nullptr) tablesMenu::tablesTypeSelected = button.tablesType;
+  if (button.tablesType != nullptr) choice::tablesTypeSelected = button.tablesType;
   if (viewingresults_) {
     showChallengeButtons(false);
     viewingresults_ = false;

@@ -97,21 +97,6 @@ void login::resetAppState() {
   currentHairMaterial = currentSkin = currentFeetIndex = currentFeetMaterial = currentEyes = 0;
   currentTeeth = currentHatIndex = currentHatMaterial = currentGlassesMaterial = 0;
   hatOn = glassesOn = false;
-  choice::resetAppState();
-  spellingLists::resetAppState();
-  customSpellingLists::resetAppState();
-  recordingLists::resetAppState();
-  editLists::resetAppState();
-  spellingTest::resetAppState();
-  gameSelected::resetAppState();
-  parentalGate::resetAppState();
-  tablesMenu::resetAppState();
-  tablesTestSelection::resetAppState();
-  tablesTester::resetAppState();
-  results::resetAppState();
-  SampleWebView::resetAppState();
-  MobileScreenshot::resetAppState();
-  GC_Vision_Example::resetAppState();
 }
 
 void login::getUserDefaults(PreferenceStore& store, Log& log) {
@@ -560,23 +545,21 @@ constexpr std::array<PresetLook, 6> kPresets{{
 
 void login::rewriteBestGameTimes(const std::string& c) {
   ArrayPrefs prefs = arrayPrefs();
-  const auto rewrite = [&prefs](const std::string& key, std::vector<int>& holder) {
-    holder = sixEntries(prefs.getIntArray(key, 0, 4));
-    prefs.setIntArray(key, holder);
+  // The screens that show these times read them again when they open.
+  const auto rewrite = [&prefs](const std::string& key) {
+    prefs.setIntArray(key, sixEntries(prefs.getIntArray(key, 0, 4)));
   };
   for (int grade = 1; grade <= 6; ++grade)
-    rewrite(c + "bestGameTimesgrade" + std::to_string(grade), gameSelected::bestGameTimes);
+    rewrite(c + "bestGameTimesgrade" + std::to_string(grade));
   customListNames = prefs.getStringArray(c + "customListNames");
   for (const auto& list : customListNames)
     for (const char* game : {"3", "4", "5"})
       services().prefs->setInt(c + "bestGameTimes" + list + game, 0);
   for (const char* kind : {"basic", "addition", "subtraction"})
     for (int table = 1; table <= 12; ++table)
-      rewrite(c + "bestGameTimes" + kind + std::to_string(table),
-              tablesTestSelection::bestGameTimes);
+      rewrite(c + "bestGameTimes" + kind + std::to_string(table));
   for (int table = 1; table <= 7; ++table)
-    rewrite(c + "bestGameTimesadvanced" + std::to_string(table),
-            tablesTestSelection::bestGameTimes);
+    rewrite(c + "bestGameTimesadvanced" + std::to_string(table));
 }
 
 void login::goToAvatarLobby(GameObject& button) {

@@ -66,7 +66,8 @@ class login final : public Behaviour {
                     currentGlassesMaterial = 0;
   static inline bool hatOn = false, glassesOn = false;
 
-  // Back to the state of a new process (for tests, which run many "processes" in one).
+  // This screen's part of the app state back to a new process's (resetAppState in src/app resets
+  // every screen's).
   static void resetAppState();
   // Reads the global keys read at start-up into the app state.
   static void getUserDefaults(PreferenceStore& store, Log& log);

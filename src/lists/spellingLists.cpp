@@ -52,6 +52,7 @@ void spellingLists::resetAppState() {
   currentCorrectProvidedWords.clear();
   currentCorrectProvidedWordsString.clear();
   grade.clear();
+  bestGameTimes.clear();
 }
 
 ParsedLevel& spellingLists::wordsOf(int level) {
@@ -148,7 +149,7 @@ void spellingLists::spellingListSelcted(GameObject& button) {
   if (!loadedFlag(level)) parseLevel(level);
 
   const ArrayPrefs prefs(*services().prefs, *services().log);
-  gameSelected::bestGameTimes =
+  spellingLists::bestGameTimes =
       prefs.getIntArray(login::selectedChild + "bestGameTimes" + tag, 0, kBestGameTimesSize);
   currentCorrectProvidedWords = correctWordsOf(level);
   currentCorrectProvidedWordsString = providedProgressSuffix(login::localeVal, level);

@@ -43,6 +43,9 @@ class spellingLists final : public Behaviour {
   static inline std::vector<std::string> currentCorrectProvidedWords;
   static inline std::string currentCorrectProvidedWordsString;
   static inline std::string grade;  // the chosen level's tag
+  // The best times of the six spelling games on the chosen level (by game number), read again by
+  // the games menu; whole seconds, 0 for none yet.
+  static inline std::vector<int> bestGameTimes;
 
   static void markAllLevelsNotLoaded() {
     preschoolLoaded = grade1Loaded = grade2Loaded = grade3Loaded = false;

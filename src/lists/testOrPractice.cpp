@@ -52,7 +52,7 @@ void testOrPractice::start() {
 }
 
 void testOrPractice::TestMe() {
-  gameSelected::gameNumber = kPlainTest;
+  testOrPractice::gameNumber = kPlainTest;
   login::playingAGame = false;
   // A custom test needs a chosen custom list; without one there is nothing to ask.
   if (choice::testSelected == "custom" && customSpellingLists::selectedList.empty()) return;

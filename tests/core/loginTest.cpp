@@ -105,7 +105,6 @@ TEST_F(ProfileScreen, TheLobbyRewritesBestGameTimesToSixEntriesAndSavesThePreset
             (std::vector<int>{4, 5, 6, 0, 0, 0}));
   EXPECT_EQ(screen.arrayPrefs().getIntArray("MayabestGameTimesadvanced7"), std::vector<int>(6, 0));
   EXPECT_FALSE(screen.prefs().hasKey("MayabestGameTimespreschool"));
-  EXPECT_EQ(gameSelected::bestGameTimes, std::vector<int>(6, 0));  // grade 6, the last rewritten
 
   screen.tap("character3");  // girl A: the dress
   EXPECT_EQ(screen.prefs().getInt("MayadefaultAvatarNumber"), 3);
