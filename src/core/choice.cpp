@@ -6,7 +6,6 @@
 #include "core/avatarStage.hpp"
 #include "core/login.hpp"
 #include "core/parentalGate.hpp"
-#include "lists/recordingLists.hpp"
 #include "platform/device/Analytics.hpp"
 #include "platform/device/DeviceActions.hpp"
 #include "platform/engine/Animator.hpp"

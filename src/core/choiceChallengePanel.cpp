@@ -5,7 +5,6 @@
 
 #include "core/choice.hpp"
 #include "core/login.hpp"
-#include "maths/tablesMenu.hpp"
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"

@@ -10,16 +10,6 @@
 #include "core/avatarButton.hpp"
 #include "core/choice.hpp"
 #include "core/parentalGate.hpp"
-#include "lists/GC_Vision_Example.hpp"
-#include "lists/MobileScreenshot.hpp"
-#include "lists/SampleWebView.hpp"
-#include "lists/customSpellingLists.hpp"
-#include "lists/editLists.hpp"
-#include "lists/recordingLists.hpp"
-#include "lists/spellingLists.hpp"
-#include "maths/tablesMenu.hpp"
-#include "maths/tablesTestSelection.hpp"
-#include "maths/tablesTester.hpp"
 #include "platform/device/Analytics.hpp"
 #include "platform/device/DeviceActions.hpp"
 #include "platform/device/HostedServices.hpp"
@@ -35,9 +25,6 @@
 #include "platform/prefs/PreferenceStore.hpp"
 #include "platform/speech/DeviceVoice.hpp"
 #include "platform/text/CaseMapping.hpp"
-#include "results/results.hpp"
-#include "spelling/gameSelected.hpp"
-#include "spelling/spellingTest.hpp"
 
 namespace quillby {
 namespace {
@@ -665,7 +652,6 @@ void login::switchLanguage(const Locale& row) {
   if (Text* text = confirmation.getInChildren<Text>())
     text->setText(std::string(row.confirmationText));
   loadWordAssets();
-  spellingLists::markAllLevelsNotLoaded();
   component<Text>("keyboardlanguagetext")
       .setText(services().localization->text("UI", "keyboardlanguagealertandroid"));
   object("keyboardlanguagealert").setActive(true);

@@ -13,7 +13,6 @@
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/prefs/ArrayPrefs.hpp"
-#include "spelling/gameSelected.hpp"
 
 namespace quillby {
 namespace {
@@ -47,6 +46,7 @@ void spellingLists::resetAppState() {
     correctWordsOf(level).clear();
   }
   markAllLevelsNotLoaded();
+  levelsLocale.clear();
   currentProvidedSpellingList.clear();
   currentProvidedSpellingListImageNames.clear();
   currentCorrectProvidedWords.clear();
@@ -146,6 +146,10 @@ void spellingLists::spellingListSelcted(GameObject& button) {
   services().analytics->logEvent("select_content", {{"content", "gradeselected" + tag}});
   grade = tag;
   selectedFlag(level) = true;
+  if (levelsLocale != login::localeVal) {
+    markAllLevelsNotLoaded();  // read in another language
+    levelsLocale = login::localeVal;
+  }
   if (!loadedFlag(level)) parseLevel(level);
 
   const ArrayPrefs prefs(*services().prefs, *services().log);

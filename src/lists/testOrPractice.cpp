@@ -15,7 +15,6 @@
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/prefs/PreferenceStore.hpp"
-#include "spelling/gameSelected.hpp"
 
 namespace quillby {
 namespace {

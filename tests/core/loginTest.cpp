@@ -375,7 +375,6 @@ TEST(LanguageSwitch, ChangesTextsVoiceKeysAndReloadsTheWordAssets) {
   ScreenFixture screen;
   screen.arrayPrefs().setBool("firstOpen", false);
   screen.load("login");
-  spellingLists::grade3Loaded = true;
   screen.tap("currentLanguageButton");
   ASSERT_TRUE(screen.shown("germanflag"));
   screen.tap("germanflag");
@@ -387,7 +386,6 @@ TEST(LanguageSwitch, ChangesTextsVoiceKeysAndReloadsTheWordAssets) {
   EXPECT_FALSE(screen.shown("readytolearn"));
   EXPECT_FALSE(screen.shown("germanflag"));
   EXPECT_TRUE(screen.shown("keyboardlanguagealert"));
-  EXPECT_FALSE(spellingLists::grade3Loaded);
   EXPECT_EQ(screen.text("subtitle"), screen.localization().text("UI", "Who is learning today?"));
   EXPECT_NE(screen.text("subtitle"), "Who is learning today?");
   EXPECT_TRUE(login::dict.contains("STRASSE"));

@@ -162,9 +162,8 @@ TEST_F(ProvidedListsScreen, ALevelIsParsedOncePerLanguageAndAgainAfterASwitch) {
   screen.tap("grade2Button");
   EXPECT_EQ(spellingLists::currentProvidedSpellingList[0][0], "kept");
 
-  // The language switch clears the Loaded flags; the next choice reads the new language.
+  // After a language switch the next choice reads the new language.
   useLocale("fr_FR", "French (fr)");
-  spellingLists::markAllLevelsNotLoaded();
   screen.load("spellingLists");
   screen.tap("grade2Button");
   EXPECT_EQ(spellingLists::currentProvidedSpellingList[0][0], "semaine");
