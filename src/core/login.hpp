@@ -117,6 +117,11 @@ class login final : public Behaviour {
   std::string nameToDelete;
 
  private:
+  // defaultAvatarNumber before a character is chosen.
+  static constexpr int kNoCharacter = 10;
+  // The number a button's tag holds, -1 for none.
+  static int tagNumber(const GameObject& object);
+
   ArrayPrefs arrayPrefs() const;
   void loadWordAssets();
   void startServiceCheck();
