@@ -20,7 +20,7 @@ void keypadToJudgedAnswer(benchmark::State& state) {
   login::selectedChild = "Maya";
   login::localeVal = "en_US";
   choice::testSelected = "tables";
-  tablesMenu::tablesTypeSelected = "basic";
+  choice::tablesTypeSelected = "basic";
   tablesTestSelection::tableNumber = 3;
   const auto begin = [&] {
     screen.load("TablesTester");

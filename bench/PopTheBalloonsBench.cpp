@@ -11,6 +11,7 @@
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "lists/spellingLists.hpp"
+#include "lists/testOrPractice.hpp"
 #include "maths/tablesMenu.hpp"
 #include "maths/tablesTestSelection.hpp"
 #include "maths/tablesTester.hpp"
@@ -54,7 +55,7 @@ void popTheBalloonsFrame(benchmark::State& state) {
   login::languageSet = "English";
   login::playingAGame = true;
   choice::testSelected = "provided";
-  gameSelected::gameNumber = gameSelected::kPopTheBalloons;
+  testOrPractice::gameNumber = gameSelected::kPopTheBalloons;
   spellingLists::grade = "grade3";
   spellingLists::currentProvidedSpellingList = levelWords();
   spellingLists::currentCorrectProvidedWordsString = "correctProvidedWordsGrade3";
@@ -90,7 +91,7 @@ void mathsBalloonsFrame(benchmark::State& state) {
   login::selectedChild = "Maya";
   login::localeVal = "en_US";
   choice::testSelected = "tables";
-  tablesMenu::tablesTypeSelected = "basic";
+  choice::tablesTypeSelected = "basic";
   tablesTester* tester = nullptr;
   const auto begin = [&] {
     tablesTestSelection::tableNumber = 7;

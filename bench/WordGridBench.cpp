@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "games/WordGridBuilder.hpp"
 #include "platform/engine/Random.hpp"
-#include "spelling/WordGridBuilder.hpp"
 
 namespace quillby {
 namespace {

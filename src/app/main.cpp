@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/CoreBehaviours.hpp"
+#include "app/AppBehaviours.hpp"
 #include "platform/audio/FakeMicrophone.hpp"
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/RecordingSink.hpp"

@@ -6,7 +6,6 @@
 #include "core/avatarStage.hpp"
 #include "core/login.hpp"
 #include "core/parentalGate.hpp"
-#include "lists/recordingLists.hpp"
 #include "platform/device/Analytics.hpp"
 #include "platform/device/DeviceActions.hpp"
 #include "platform/engine/Animator.hpp"
@@ -86,7 +85,7 @@ void choice::start() {
   login::petsCounter = store.getInt(childKey("petsCounter"), kNoPet);
   const ArrayPrefs arrayPrefs(store, *services().log);
   microphoneRequestAsked = arrayPrefs.getBool("microphoneRequestAsked", false);
-  recordingLists::cameraRequestAsked = arrayPrefs.getBool("cameraRequestAsked", false);
+  choice::cameraRequestAsked = arrayPrefs.getBool("cameraRequestAsked", false);
   object("share").setActive(true);
   labelRateButton();
   if (login::soundsAreMuted) object("muteImage").setActive(true);

@@ -19,13 +19,19 @@ class choice final : public Behaviour {
   static inline std::string testSelected;
   static inline int challengeLevel = 0;
   static inline int consecutiveDays = 0;
+  // Whether the new-list screen has asked for the microphone and the camera, read back here.
   static inline bool microphoneRequestAsked = false;
+  static inline bool cameraRequestAsked = false;
+  // The maths kind: "basic", "advanced", "addition" or "subtraction", chosen on the maths menu
+  // or by the hub's maths challenges.
+  static inline std::string tablesTypeSelected;
 
   static void resetAppState() {
     testSelected.clear();
     challengeLevel = 0;
     consecutiveDays = 0;
-    microphoneRequestAsked = false;
+    microphoneRequestAsked = cameraRequestAsked = false;
+    tablesTypeSelected.clear();
   }
 
   // Coins a continued streak pays, one per frame.

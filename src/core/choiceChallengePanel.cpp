@@ -5,7 +5,6 @@
 
 #include "core/choice.hpp"
 #include "core/login.hpp"
-#include "maths/tablesMenu.hpp"
 #include "platform/engine/Clock.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
@@ -117,7 +116,7 @@ void choice::subtractionClicked() {
 
 void choice::challengeClicked(const ChallengeButton& button) {
   testSelected = button.testSelected;
-  if (button.tablesType != nullptr) tablesMenu::tablesTypeSelected = button.tablesType;
+  if (button.tablesType != nullptr) choice::tablesTypeSelected = button.tablesType;
   if (viewingresults_) {
     showChallengeButtons(false);
     viewingresults_ = false;

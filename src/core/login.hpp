@@ -66,7 +66,8 @@ class login final : public Behaviour {
                     currentGlassesMaterial = 0;
   static inline bool hatOn = false, glassesOn = false;
 
-  // Back to the state of a new process (for tests, which run many "processes" in one).
+  // This screen's part of the app state back to a new process's (resetAppState in src/app resets
+  // every screen's).
   static void resetAppState();
   // Reads the global keys read at start-up into the app state.
   static void getUserDefaults(PreferenceStore& store, Log& log);
@@ -116,6 +117,11 @@ class login final : public Behaviour {
   std::string nameToDelete;
 
  private:
+  // defaultAvatarNumber before a character is chosen.
+  static constexpr int kNoCharacter = 10;
+  // The number a button's tag holds, -1 for none.
+  static int tagNumber(const GameObject& object);
+
   ArrayPrefs arrayPrefs() const;
   void loadWordAssets();
   void startServiceCheck();

@@ -219,12 +219,12 @@ bool recordingLists::cameraChoiceAllowed(std::string_view button) {
   }
   Permissions& permissions = *services().permissions;
   if (permissions.granted(kCameraPermission)) return true;
-  if (cameraRequestAsked) {
+  if (choice::cameraRequestAsked) {
     showNoAccess("camera_access_textgoogle");
     return false;
   }
   permissions.request(kCameraPermission);
-  cameraRequestAsked = true;
+  choice::cameraRequestAsked = true;
   ArrayPrefs(*services().prefs, *services().log).setBool("cameraRequestAsked", true);
   return false;
 }

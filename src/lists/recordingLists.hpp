@@ -21,12 +21,8 @@ class recordingLists final : public Behaviour {
  public:
   // App state.
   static inline std::vector<std::string> currentList;  // element 0 the name, then the words
-  static inline bool cameraRequestAsked = false;
 
-  static void resetAppState() {
-    currentList.clear();
-    cameraRequestAsked = false;
-  }
+  static void resetAppState() { currentList.clear(); }
 
   recordingLists();
   void start() override;

@@ -13,7 +13,6 @@
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/prefs/ArrayPrefs.hpp"
-#include "spelling/gameSelected.hpp"
 
 namespace quillby {
 namespace {
@@ -47,11 +46,13 @@ void spellingLists::resetAppState() {
     correctWordsOf(level).clear();
   }
   markAllLevelsNotLoaded();
+  levelsLocale.clear();
   currentProvidedSpellingList.clear();
   currentProvidedSpellingListImageNames.clear();
   currentCorrectProvidedWords.clear();
   currentCorrectProvidedWordsString.clear();
   grade.clear();
+  bestGameTimes.clear();
 }
 
 ParsedLevel& spellingLists::wordsOf(int level) {
@@ -145,10 +146,14 @@ void spellingLists::spellingListSelcted(GameObject& button) {
   services().analytics->logEvent("select_content", {{"content", "gradeselected" + tag}});
   grade = tag;
   selectedFlag(level) = true;
+  if (levelsLocale != login::localeVal) {
+    markAllLevelsNotLoaded();  // read in another language
+    levelsLocale = login::localeVal;
+  }
   if (!loadedFlag(level)) parseLevel(level);
 
   const ArrayPrefs prefs(*services().prefs, *services().log);
-  gameSelected::bestGameTimes =
+  spellingLists::bestGameTimes =
       prefs.getIntArray(login::selectedChild + "bestGameTimes" + tag, 0, kBestGameTimesSize);
   currentCorrectProvidedWords = correctWordsOf(level);
   currentCorrectProvidedWordsString = providedProgressSuffix(login::localeVal, level);

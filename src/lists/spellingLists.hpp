@@ -43,6 +43,11 @@ class spellingLists final : public Behaviour {
   static inline std::vector<std::string> currentCorrectProvidedWords;
   static inline std::string currentCorrectProvidedWordsString;
   static inline std::string grade;  // the chosen level's tag
+  // The language the loaded levels were read in: a level is read again after a language change.
+  static inline std::string levelsLocale;
+  // The best times of the six spelling games on the chosen level (by game number), read again by
+  // the games menu; whole seconds, 0 for none yet.
+  static inline std::vector<int> bestGameTimes;
 
   static void markAllLevelsNotLoaded() {
     preschoolLoaded = grade1Loaded = grade2Loaded = grade3Loaded = false;

@@ -15,7 +15,6 @@
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/prefs/PreferenceStore.hpp"
-#include "spelling/gameSelected.hpp"
 
 namespace quillby {
 namespace {
@@ -52,7 +51,7 @@ void testOrPractice::start() {
 }
 
 void testOrPractice::TestMe() {
-  gameSelected::gameNumber = kPlainTest;
+  testOrPractice::gameNumber = kPlainTest;
   login::playingAGame = false;
   // A custom test needs a chosen custom list; without one there is nothing to ask.
   if (choice::testSelected == "custom" && customSpellingLists::selectedList.empty()) return;

@@ -12,6 +12,13 @@ class OutwardLinks;
 // and the pet sitting.
 class testOrPractice final : public Behaviour {
  public:
+  // The activity on the spelling test screen: 0 fill in the blanks, 1 word search, 2 multiple
+  // choice, 3 word scramble, 4 crossword, 5 pop the balloons (chosen on the games menu), 10 the
+  // typed test or the challenge.
+  static inline int gameNumber = 10;
+
+  static void resetAppState() { gameNumber = 10; }
+
   testOrPractice();
   void start() override;
 

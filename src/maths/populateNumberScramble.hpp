@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "games/ScrambleTiles.hpp"
 #include "platform/engine/Routine.hpp"
-#include "spelling/ScrambleTiles.hpp"
 
 namespace quillby {
 

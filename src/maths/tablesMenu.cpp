@@ -1,5 +1,6 @@
 #include "maths/tablesMenu.hpp"
 
+#include "core/choice.hpp"
 #include "core/login.hpp"
 #include "platform/engine/GameObject.hpp"
 
@@ -17,7 +18,7 @@ void tablesMenu::start() {
 }
 
 void tablesMenu::tablesSelected(GameObject& button) {
-  tablesTypeSelected = button.tag();
+  choice::tablesTypeSelected = button.tag();
   scene().loadScene("tablesTestSelection");
 }
 

@@ -11,11 +11,6 @@ namespace quillby {
 // read.
 class tablesMenu final : public MathsScreen {
  public:
-  // "basic", "advanced", "addition" or "subtraction"; the hub's maths challenges set it too.
-  static inline std::string tablesTypeSelected;
-
-  static void resetAppState() { tablesTypeSelected.clear(); }
-
   tablesMenu();
   void start() override;
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/choice.hpp"
 #include "core/login.hpp"
 #include "maths/MathsQuestions.hpp"
 #include "maths/tablesMenu.hpp"
@@ -40,19 +41,18 @@ tablesTestSelection::tablesTestSelection() {
 
 void tablesTestSelection::start() {
   showChildCard("currentUser");
-  bestTimes = ArrayPrefs(*services().prefs, *services().log)
-                  .getIntArray(login::selectedChild + "bestTimes" + tablesMenu::tablesTypeSelected,
-                               0, kTables);
+  bestTimes =
+      ArrayPrefs(*services().prefs, *services().log)
+          .getIntArray(login::selectedChild + "bestTimes" + choice::tablesTypeSelected, 0, kTables);
   bestTimes.resize(kTables, 0);
   bestGameTimes.assign(kGames, 0);
   showBestTimes();
   showSigns();
-  if (tablesMenu::tablesTypeSelected == kAdvancedTables) showAdvancedTables();
+  if (choice::tablesTypeSelected == kAdvancedTables) showAdvancedTables();
 }
 
 void tablesTestSelection::showBestTimes() {
-  const int shown =
-      tablesMenu::tablesTypeSelected == kAdvancedTables ? kAdvancedTableCount : kTables;
+  const int shown = choice::tablesTypeSelected == kAdvancedTables ? kAdvancedTableCount : kTables;
   for (int t = 1; t <= shown; ++t) {
     const int best = bestTimes[static_cast<std::size_t>(t - 1)];
     if (best == 0) continue;
@@ -64,8 +64,8 @@ void tablesTestSelection::showBestTimes() {
 // Each table shows the sign of its kind: times, plus or minus.
 void tablesTestSelection::showSigns() {
   std::size_t sign = 0;
-  if (tablesMenu::tablesTypeSelected == kAddition) sign = 1;
-  if (tablesMenu::tablesTypeSelected == kSubtraction) sign = 2;
+  if (choice::tablesTypeSelected == kAddition) sign = 1;
+  if (choice::tablesTypeSelected == kSubtraction) sign = 2;
   for (int t = 1; t <= kTables; ++t) {
     GameObject& signs = object(table("number", t) + "signs");
     for (std::size_t i = 0; i < signs.children().size(); ++i)
@@ -85,11 +85,10 @@ void tablesTestSelection::tableNumberSelected(GameObject& button) {
   tableNumber = tableOf(button);
   bestGameTimes = ArrayPrefs(*services().prefs, *services().log)
                       .getIntArray(login::selectedChild + "bestGameTimes" +
-                                       tablesMenu::tablesTypeSelected + std::to_string(tableNumber),
+                                       choice::tablesTypeSelected + std::to_string(tableNumber),
                                    0, kGames);
   bestGameTimes.resize(kGames, 0);
-  if (tablesMenu::tablesTypeSelected == kAdvancedTables)
-    tableNumber = advancedTableValue(tableNumber);
+  if (choice::tablesTypeSelected == kAdvancedTables) tableNumber = advancedTableValue(tableNumber);
   scene().loadScene("TablesTester");
 }
 

@@ -6,6 +6,7 @@
 #include "core/Counters.hpp"
 #include "core/choice.hpp"
 #include "core/login.hpp"
+#include "games/BestGameTimes.hpp"
 #include "maths/MathsGames.hpp"
 #include "maths/MathsQuestions.hpp"
 #include "maths/MathsRecords.hpp"
@@ -23,7 +24,6 @@
 #include "platform/prefs/PreferenceStore.hpp"
 #include "platform/text/CaseMapping.hpp"
 #include "platform/text/NumberWords.hpp"
-#include "spelling/BestGameTimes.hpp"
 
 namespace quillby {
 namespace {
@@ -130,8 +130,8 @@ void tablesTester::startTest() {
 void tablesTester::askTableQuestion() {
   drawMultiplier();
   int& table = tablesTestSelection::tableNumber;
-  if (tablesMenu::tablesTypeSelected == kAdvancedTables) table = advancedTableValue(table);
-  if (const auto question = mathsQuestion(tablesMenu::tablesTypeSelected, randomNumber, table)) {
+  if (choice::tablesTypeSelected == kAdvancedTables) table = advancedTableValue(table);
+  if (const auto question = mathsQuestion(choice::tablesTypeSelected, randomNumber, table)) {
     setText("questionText", question->text);
     theAnswer = question->answer;
   }
@@ -141,7 +141,7 @@ void tablesTester::askTableQuestion() {
 void tablesTester::drawChallengeTable() {
   choice::challengeLevel = services().prefs->getInt(login::selectedChild + "challengelevel", 0);
   services().log->info("challengelevel " + std::to_string(choice::challengeLevel));
-  const auto tables = challengeTables(choice::challengeLevel, tablesMenu::tablesTypeSelected);
+  const auto tables = challengeTables(choice::challengeLevel, choice::tablesTypeSelected);
   if (!tables) return;
   tablesTestSelection::tableNumber =
       (*tables)[static_cast<std::size_t>(services().random->range(0, 4))];
@@ -186,8 +186,8 @@ void tablesTester::submitAnswerClicked() {
   // Fill in the blanks judges the typed missing number; an empty entry is wrong.
   if (gameNumber == kFillInTheBlanks) return judge(typedAnswerIsRight(answerInputted, theAnswer));
   if (gameNumber != kPlainTest) return;
-  if (const auto question = mathsQuestion(tablesMenu::tablesTypeSelected, randomNumber,
-                                          tablesTestSelection::tableNumber))
+  if (const auto question =
+          mathsQuestion(choice::tablesTypeSelected, randomNumber, tablesTestSelection::tableNumber))
     theAnswer = question->answer;
   judge(typedAnswerIsRight(component<Text>("answerText").text(), theAnswer));
 }
@@ -277,11 +277,11 @@ void tablesTester::payCoins(int coins) {
 // A first or faster time for the table pays ten coins, is kept and posted.
 void tablesTester::updateBestTestTime() {
   int& table = tablesTestSelection::tableNumber;
-  if (tablesMenu::tablesTypeSelected == kAdvancedTables) table = advancedTableIndex(table);
+  if (choice::tablesTypeSelected == kAdvancedTables) table = advancedTableIndex(table);
   std::vector<int>& best = tablesTestSelection::bestTimes;
   if (table < 1 || table > static_cast<int>(best.size())) return;
   if (keepBestTime(best, static_cast<std::size_t>(table - 1),
-                   login::selectedChild + "bestTimes" + tablesMenu::tablesTypeSelected))
+                   login::selectedChild + "bestTimes" + choice::tablesTypeSelected))
     postTablesResult();
 }
 
@@ -308,14 +308,14 @@ bool tablesTester::keepBestTime(std::vector<int>& times, std::size_t entry,
 }
 
 void tablesTester::postTablesResult() {
-  postBestTime(services(), tablesMenu::tablesTypeSelected, tablesTestSelection::tableNumber,
+  postBestTime(services(), choice::tablesTypeSelected, tablesTestSelection::tableNumber,
                static_cast<int>(timeCounter));
 }
 
 void tablesTester::postChallengeResult() {
   // The clock's whole seconds (the post caps them at 500; the clock itself is left alone).
   const int seconds = static_cast<int>(timeCounter);
-  const std::string& kind = tablesMenu::tablesTypeSelected;
+  const std::string& kind = choice::tablesTypeSelected;
   if (kind == kBasicTables)
     postChallenge(services(), ChallengeKind::Multiplication, correctNumber, seconds);
   else if (kind == kAddition)

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/BalloonSpawner.hpp"
+#include "games/BalloonSpawner.hpp"
+#include "games/CrosswordPlay.hpp"
+#include "games/WordGridBuilder.hpp"
 #include "maths/MathsScreen.hpp"
 #include "platform/engine/Geometry.hpp"
 #include "platform/engine/Routine.hpp"
-#include "spelling/CrosswordPlay.hpp"
-#include "spelling/WordGridBuilder.hpp"
 
 namespace quillby {
 

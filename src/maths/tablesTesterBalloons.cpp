@@ -1,6 +1,7 @@
 // Maths balloons on the maths screen: numbered balloons rise while a question shows; the child pops
 // the wrong ones, and the first balloon of the question to reach the target at the top answers it
 // through the test's own judging, pause and end.
+#include "core/choice.hpp"
 #include "maths/MathsGames.hpp"
 #include "maths/MathsQuestions.hpp"
 #include "maths/tablesMenu.hpp"
@@ -51,7 +52,7 @@ std::string tablesTester::balloonNumber(Random& random, int made) const {
   if (made % kAnswerEvery == 0) return std::to_string(theAnswer);
   const int c = random.range(0, kDistractorMultipliers);
   const auto distractor =
-      mathsQuestion(tablesMenu::tablesTypeSelected, c, tablesTestSelection::tableNumber);
+      mathsQuestion(choice::tablesTypeSelected, c, tablesTestSelection::tableNumber);
   return std::to_string(distractor ? distractor->answer : theAnswer);
 }
 

@@ -3,6 +3,7 @@
 // answers go through the test's own judging (tablesTester.cpp).
 #include <cstdlib>
 
+#include "core/choice.hpp"
 #include "core/login.hpp"
 #include "maths/MathsGames.hpp"
 #include "maths/MathsQuestions.hpp"
@@ -49,13 +50,13 @@ std::string gamesTitle(Localization& text, const std::string& kind, int table) {
 
 int tableValue() {
   int& table = tablesTestSelection::tableNumber;
-  if (tablesMenu::tablesTypeSelected == kAdvancedTables) table = advancedTableValue(table);
+  if (choice::tablesTypeSelected == kAdvancedTables) table = advancedTableValue(table);
   return table;
 }
 
 int tableKey() {
   int& table = tablesTestSelection::tableNumber;
-  if (tablesMenu::tablesTypeSelected == kAdvancedTables) table = advancedTableIndex(table);
+  if (choice::tablesTypeSelected == kAdvancedTables) table = advancedTableIndex(table);
   return table;
 }
 
@@ -67,7 +68,7 @@ void tablesTester::playAGame() {
   gameNumber = kPlainTest;
   show("testOrPracticeAlert", false);
   show("gameSelectionAlert", true);
-  const std::string& kind = tablesMenu::tablesTypeSelected;
+  const std::string& kind = choice::tablesTypeSelected;
   setText("listTitleText",
           gamesTitle(*services().localization, kind, tablesTestSelection::tableNumber));
   const bool advanced = kind == kAdvancedTables;
@@ -86,7 +87,7 @@ int tablesTester::gridAnswerCount() const {
   int count = 0;
   for (int r = 1; r <= kQuestionsPerTest; ++r)
     if (const auto question =
-            mathsQuestion(tablesMenu::tablesTypeSelected, r, tablesTestSelection::tableNumber))
+            mathsQuestion(choice::tablesTypeSelected, r, tablesTestSelection::tableNumber))
       count += fitsTheMathsGrid(question->answer, trimText(NumberToWords(question->answer)));
   return count;
 }
@@ -146,7 +147,7 @@ void tablesTester::askBlankQuestion() {
   show("question", true);
   show("answer", true);
   drawMultiplier();
-  const auto question = blankQuestion(tablesMenu::tablesTypeSelected, randomNumber, tableValue());
+  const auto question = blankQuestion(choice::tablesTypeSelected, randomNumber, tableValue());
   if (!question) return;
   setText("answerText", std::to_string(question->shown));
   setText("questionText", question->text);
@@ -162,7 +163,7 @@ void tablesTester::askMultipleChoice() {
   show("question", true);
   show("multipleChoice", true);
   drawMultiplier();
-  const std::string& kind = tablesMenu::tablesTypeSelected;
+  const std::string& kind = choice::tablesTypeSelected;
   const int table = tableValue();
   const auto question = mathsQuestion(kind, randomNumber, table);
   if (!question) return;
@@ -203,7 +204,7 @@ void tablesTester::buildScrambleWords() {
   show("numberPad", false);
   for (int q = 0; q < kQuestionsPerTest; ++q) {
     drawMultiplier();
-    const auto question = mathsQuestion(tablesMenu::tablesTypeSelected, randomNumber, table);
+    const auto question = mathsQuestion(choice::tablesTypeSelected, randomNumber, table);
     if (!question) return;
     wordsearchWords.push_back(trimText(NumberToWords(question->answer)));
     wordsearchQuestions.push_back(question->text);
@@ -250,9 +251,8 @@ void tablesTester::finishNumberScramble() {
 void tablesTester::updateBestGameTime() {
   std::vector<int>& times = tablesTestSelection::bestGameTimes;
   times.resize(kMathsGameCount, 0);
-  keepBestTime(
-      times, static_cast<std::size_t>(gameNumber),
-      mathsBestGameTimesKey(login::selectedChild, tablesMenu::tablesTypeSelected, tableKey()));
+  keepBestTime(times, static_cast<std::size_t>(gameNumber),
+               mathsBestGameTimesKey(login::selectedChild, choice::tablesTypeSelected, tableKey()));
 }
 
 }  // namespace quillby

@@ -3,6 +3,7 @@
 // straight line over the answer's word. The grid's building and its end serve the crossword too.
 #include <cstdlib>
 
+#include "core/choice.hpp"
 #include "core/login.hpp"
 #include "maths/MathsGames.hpp"
 #include "maths/MathsQuestions.hpp"
@@ -48,7 +49,7 @@ void tablesTester::buildGridWords() {
   const int table = tablesTestSelection::tableNumber;
   for (int q = 0; q < kQuestionsPerTest; ++q) {
     drawMultiplier();
-    const auto question = mathsQuestion(tablesMenu::tablesTypeSelected, randomNumber, table);
+    const auto question = mathsQuestion(choice::tablesTypeSelected, randomNumber, table);
     if (!question) return;
     const std::string words = trimText(NumberToWords(question->answer));
     if (!fitsTheMathsGrid(question->answer, words)) continue;

@@ -14,6 +14,7 @@
 #include "lists/ProvidedLevels.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
+#include "lists/testOrPractice.hpp"
 #include "maths/MathsQuestions.hpp"
 #include "maths/tablesMenu.hpp"
 #include "maths/tablesTestSelection.hpp"
@@ -134,7 +135,7 @@ bool results::challengeMode() const {
 
 ChallengeKind results::boardKind() const {
   if (choice::testSelected == "challenge") return ChallengeKind::Spelling;
-  const std::string& kind = tablesMenu::tablesTypeSelected;
+  const std::string& kind = choice::tablesTypeSelected;
   if (kind == kAddition) return ChallengeKind::Addition;
   if (kind == kSubtraction) return ChallengeKind::Subtraction;
   return ChallengeKind::Multiplication;
@@ -233,7 +234,7 @@ void results::setUpBestPlayersMode() {
        {"coinBadge", "muteImage", "selectListText", "printButton", "email", "share"})
     object(hidden).setActive(false);
   showList("bestTimeRows");
-  const std::string& kind = tablesMenu::tablesTypeSelected;
+  const std::string& kind = choice::tablesTypeSelected;
   std::string kindEntry = "multiplication";
   if (kind == kAddition || kind == kSubtraction) kindEntry = kind;
   if (kind == kAdvancedTables) {
@@ -273,7 +274,7 @@ void results::populate() {
     return;
   }
   showList("resultRows");
-  const SpellingRun spelling{login::playingAGame, gameSelected::gameNumber,
+  const SpellingRun spelling{login::playingAGame, testOrPractice::gameNumber,
                              spellingTest::currentList, spellingTest::correctWords,
                              spellingTest::wordSearchWordsCounter};
   if (choice::testSelected == "provided") {
@@ -288,12 +289,12 @@ void results::populate() {
     showRows(customRunRows(spelling, record, customSpellingLists::correctCustomWordscurrentList));
   } else if (choice::testSelected == "tables") {
     int& table = tablesTestSelection::tableNumber;
-    if (tablesMenu::tablesTypeSelected == kAdvancedTables) table = advancedTableValue(table);
+    if (choice::tablesTypeSelected == kAdvancedTables) table = advancedTableValue(table);
     const int game = login::playingAGame ? tablesTester::gameNumber : tablesTester::kPlainTest;
     showRows(
-        mathsRunRows({tablesMenu::tablesTypeSelected, game, table,
-                      tablesTester::currentTableResults, tablesTester::currentQuestionResults,
-                      tablesTester::wordsearchQuestions, tablesTester::wordSearchWordsCounter}));
+        mathsRunRows({choice::tablesTypeSelected, game, table, tablesTester::currentTableResults,
+                      tablesTester::currentQuestionResults, tablesTester::wordsearchQuestions,
+                      tablesTester::wordSearchWordsCounter}));
   }
 }
 
@@ -365,7 +366,7 @@ void results::viewBestPlayers() {
   viewibgBestPlayers = true;
   object("weeklybestplayer").setActive(true);
   object("selectListText").setActive(false);
-  const std::string& kind = tablesMenu::tablesTypeSelected;
+  const std::string& kind = choice::tablesTypeSelected;
   showBannerTitle(kind == kAddition || kind == kSubtraction ? kind : "multiplication");
   populate();
 }
@@ -416,7 +417,7 @@ void results::startBestTimesRead() {
   reads_->finished = false;
   RealtimeDatabase* database = services().database;
   if (database == nullptr) return;
-  database->read(bestTimesNode(tablesMenu::tablesTypeSelected, tablesTestSelection::tableNumber),
+  database->read(bestTimesNode(choice::tablesTypeSelected, tablesTestSelection::tableNumber),
                  [reads = reads_, locale = services().deviceLocale](const DatabaseReply& reply) {
                    std::vector<std::string> board;
                    if (reply.ok) board = sortedBestTimes(reply.value, TextCollator(locale));

@@ -59,15 +59,6 @@ MultipleChoices multipleChoices(const std::string& word, Random& random) {
   return result;
 }
 
-std::vector<std::string> scrambledLetters(const std::vector<std::string>& letters, Random& random) {
-  std::vector<std::string> drawnOne, drawnZero;
-  for (const std::string& letter : letters)
-    (random.range(0, 2) == 1 ? drawnOne : drawnZero).push_back(letter);
-  drawnOne.insert(drawnOne.end(), drawnZero.begin(), drawnZero.end());
-  if (drawnOne == letters) std::reverse(drawnOne.begin(), drawnOne.end());
-  return drawnOne;
-}
-
 int missingLetterIndex(std::size_t letterCount, Random& random) {
   if (letterCount >= 3) return random.range(1, static_cast<int>(letterCount) - 1);
   return letterCount == 2 ? 1 : 0;

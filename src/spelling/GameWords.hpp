@@ -18,11 +18,6 @@ struct MultipleChoices {
 };
 MultipleChoices multipleChoices(const std::string& word, Random& random);
 
-// The letters of the word split by one random bit each: those drawn 1 in their order, then those
-// drawn 0 in theirs. A shuffle that gives the word back is reversed (a word that reads the same
-// both ways may therefore show in its own order).
-std::vector<std::string> scrambledLetters(const std::vector<std::string>& letters, Random& random);
-
 // The letter fill in the blanks and pop the balloons hide: a position drawn from 1 to n - 2 in a
 // word of n >= 3 letters, so the first and last letters always show; 1 in a two-letter word, 0 in
 // a one-letter word (and in an empty one).

@@ -7,12 +7,13 @@
 #include "lists/ProvidedLevels.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
+#include "lists/testOrPractice.hpp"
 #include "platform/device/Analytics.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/prefs/PreferenceStore.hpp"
-#include "spelling/BestGameTimes.hpp"
+#include "spelling/SpellingGameTimes.hpp"
 #include "spelling/spellingTest.hpp"
 
 namespace quillby {
@@ -46,7 +47,7 @@ void gameSelected::start() {
   login::coinsCounter = services().prefs->getInt(login::selectedChild + "coins", 0);
   component<Text>("coins").setText(std::to_string(login::coinsCounter));
   component<Text>("currentUser").setText(login::selectedChild);
-  bestGameTimes.assign(kGameCount, 0);
+  spellingLists::bestGameTimes.assign(kGameCount, 0);
   object("muteImage").setActive(login::soundsAreMuted);
   tempList.clear();
   if (choice::testSelected == "provided") showProvidedLevel();
@@ -65,14 +66,14 @@ void gameSelected::showProvidedLevel() {
   preschoolSelected = level == 0;
   grade1Selected = level == 1;
   grade2Selected = level == 2;
-  bestGameTimes = BestGameTimeStore(*services().prefs, *services().log)
-                      .provided(login::selectedChild, spellingLists::grade);
+  spellingLists::bestGameTimes = BestGameTimeStore(*services().prefs, *services().log)
+                                     .provided(login::selectedChild, spellingLists::grade);
   const Localization& text = *services().localization;
   component<Text>("currentListTitle")
       .setText(level == 0 ? text.text("Scripts", "Pre School")
                           : text.text("Scripts", "Grade") + " " + std::to_string(level));
   for (int game = 0; game < kGameCount; ++game)
-    labelButton(game, bestGameTimes[static_cast<std::size_t>(game)]);
+    labelButton(game, spellingLists::bestGameTimes[static_cast<std::size_t>(game)]);
   services().analytics->logEvent(
       "select_content",
       {{"content", level == 0 ? std::string("preschoolwords") : spellingLists::grade}});
@@ -110,7 +111,7 @@ void gameSelected::fillInTheBlank(GameObject& button) {
   }
   services().analytics->logEvent("select_content",
                                  {{"content", "gameNumber" + std::to_string(game)}});
-  gameNumber = game;
+  testOrPractice::gameNumber = game;
   if (choice::testSelected == "provided") {
     scene().loadScene("spellingTest");
     return;

@@ -15,14 +15,9 @@ class Text;
 // avatar and the pet at play.
 class gameSelected final : public Behaviour {
  public:
-  // The activity on the spelling test screen: 0 fill in the blanks, 1 word search, 2 multiple
-  // choice, 3 word scramble, 4 crossword, 5 pop the balloons, 10 the typed test or the challenge.
-  static inline int gameNumber = 10;
   // Level choices of the games menu, cleared by the ways back from the spelling test screen.
   static inline bool preschoolSelected = false, grade1Selected = false, grade2Selected = false;
-  // The best times of the six games on the current provided level (by game number), and the best
-  // time of the chosen game on the current custom list; whole seconds, 0 for none yet.
-  static inline std::vector<int> bestGameTimes;
+  // The best time of the chosen game on the current custom list; whole seconds, 0 for none yet.
   static inline int bestGameTime = 0;
 
   static constexpr int kFillInTheBlanks = 0;
@@ -35,9 +30,7 @@ class gameSelected final : public Behaviour {
   static constexpr int kPlainTest = 10;
 
   static void resetAppState() {
-    bestGameTimes.clear();
     bestGameTime = 0;
-    gameNumber = kPlainTest;
     preschoolSelected = grade1Selected = grade2Selected = false;
   }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "spelling/ScrambleTiles.hpp"
+#include "games/ScrambleTiles.hpp"
 
 namespace quillby {
 

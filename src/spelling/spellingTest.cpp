@@ -13,6 +13,7 @@
 #include "lists/CustomListStore.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
+#include "lists/testOrPractice.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/device/Analytics.hpp"
 #include "platform/device/DeviceActions.hpp"
@@ -130,7 +131,7 @@ void spellingTest::focusWordInput() {
 }
 
 spellingTest::Activity spellingTest::activity() const {
-  if (login::playingAGame && gameSelected::gameNumber != gameSelected::kPlainTest)
+  if (login::playingAGame && testOrPractice::gameNumber != gameSelected::kPlainTest)
     return Activity::Game;
   if (choice::testSelected == "challenge") return Activity::Challenge;
   if (choice::testSelected == "custom") return Activity::CustomTest;
@@ -139,11 +140,11 @@ spellingTest::Activity spellingTest::activity() const {
 
 bool spellingTest::inGridGame() const {
   return activity() == Activity::Game &&
-         (gameSelected::gameNumber == 1 || gameSelected::gameNumber == 4);
+         (testOrPractice::gameNumber == 1 || testOrPractice::gameNumber == 4);
 }
 
 bool spellingTest::avatarHidden() const {
-  return inGridGame() || (activity() == Activity::Game && gameSelected::gameNumber == 5);
+  return inGridGame() || (activity() == Activity::Game && testOrPractice::gameNumber == 5);
 }
 
 bool spellingTest::preschoolLevel() const {
@@ -187,7 +188,7 @@ void spellingTest::start() {
   const Locale* locale = LocaleTable::find(login::localeVal);
   platform.voice->initialise(locale ? locale->voiceTag : "en-US");
 
-  if (activity() != Activity::Game) gameSelected::gameNumber = gameSelected::kPlainTest;
+  if (activity() != Activity::Game) testOrPractice::gameNumber = gameSelected::kPlainTest;
   // The avatar stage (the avatar and the pet sitting beside it) dresses the avatar while shown.
   show("avatarButton", !avatarHidden());
 
@@ -214,7 +215,7 @@ void spellingTest::onDestroy() {
 // The games' first words. Each game's own steps build on this state; the grid games build their
 // grid before their start button shows.
 void spellingTest::setUpGameStart() {
-  const int game = gameSelected::gameNumber;
+  const int game = testOrPractice::gameNumber;
   if (game == 1 || game == 4) {
     beginGridGame();
     return;
@@ -605,7 +606,7 @@ void spellingTest::updateVoiceButtons() {
   }
   if (inGridGame() && object("seeResults").activeSelf()) set(false, false);
   if (gameStarted || testStarted) {
-    const bool buttons = !(activity() == Activity::Game && gameSelected::gameNumber == 5);
+    const bool buttons = !(activity() == Activity::Game && testOrPractice::gameNumber == 5);
     set(false, buttons);
   } else {
     set(false, false);

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "core/BalloonSpawner.hpp"
 #include "core/petDisplay.hpp"
+#include "games/BalloonSpawner.hpp"
+#include "games/CrosswordPlay.hpp"
+#include "games/WordGridBuilder.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/Geometry.hpp"
 #include "platform/speech/CloudVoice.hpp"
-#include "spelling/CrosswordPlay.hpp"
 #include "spelling/Definitions.hpp"
-#include "spelling/WordGridBuilder.hpp"
 
 namespace quillby {
 

@@ -4,6 +4,7 @@
 // frames, so the screen never waits for them.
 
 #include "core/login.hpp"
+#include "lists/testOrPractice.hpp"
 #include "platform/definitions/DefinitionServices.hpp"
 #include "platform/device/Settings.hpp"
 #include "platform/engine/InputField.hpp"
@@ -26,7 +27,7 @@ const Colour kClueChosen{0.165f, 0.184f, 0.271f, 1};
 // In the crossword the definition is the clue of the chosen word: before a word is chosen the
 // button only points the child at the notice.
 bool spellingTest::crosswordClueChosen() {
-  if (!(inGridGame() && gameSelected::gameNumber == gameSelected::kCrossword)) return true;
+  if (!(inGridGame() && testOrPractice::gameNumber == gameSelected::kCrossword)) return true;
   const bool chosen = gameSelected::preschoolSelected
                           ? object("crosswordImage").activeSelf()
                           : object("wordSearchplaySentenceButton").activeSelf();

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "core/login.hpp"
+#include "games/BestGameTimes.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
+#include "lists/testOrPractice.hpp"
 #include "platform/engine/Button.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/engine/InputField.hpp"
@@ -15,8 +17,8 @@
 #include "platform/engine/Text.hpp"
 #include "platform/text/Letters.hpp"
 #include "spelling/AnswerRule.hpp"
-#include "spelling/BestGameTimes.hpp"
 #include "spelling/GameWords.hpp"
+#include "spelling/SpellingGameTimes.hpp"
 #include "spelling/gameSelected.hpp"
 #include "spelling/populateWordScramble.hpp"
 #include "spelling/spellingTest.hpp"
@@ -91,7 +93,7 @@ bool spellingTest::claimJudgement() {
 void spellingTest::startGameClicked() {
   if (wordsearchStarted) return;
   gameStarted = wordsearchStarted = true;
-  const int game = gameSelected::gameNumber;
+  const int game = testOrPractice::gameNumber;
   component<Text>("instructions").localize({"UI", instructionsOf(game)});
   show("startGame", false);
   show("startTest", false);
@@ -178,7 +180,7 @@ void spellingTest::showLetterTiles() {
 
 // Called by the next-word step once the next word is taken.
 void spellingTest::nextGameWord() {
-  switch (gameSelected::gameNumber) {
+  switch (testOrPractice::gameNumber) {
     case gameSelected::kFillInTheBlanks:
       showWordOrPicture();
       blankALetter();
@@ -223,7 +225,7 @@ void spellingTest::showBlankedAnswer() {
 
 // The first change of the answer field fills the blank: one try per word.
 void spellingTest::wordInputChanged(const std::string& text) {
-  if (gameSelected::gameNumber != gameSelected::kFillInTheBlanks || !claimJudgement()) return;
+  if (testOrPractice::gameNumber != gameSelected::kFillInTheBlanks || !claimJudgement()) return;
   wordInput_->onValueChanged.removeListener(changeListener_);
   std::vector<std::string> filled = charWord;
   if (static_cast<std::size_t>(missingLetter) < filled.size())
@@ -262,7 +264,7 @@ void spellingTest::setupMultipleChoice() {
 }
 
 void spellingTest::checkAnswer(GameObject& choiceButton) {
-  if (gameSelected::gameNumber != gameSelected::kMultipleChoice || !claimJudgement()) return;
+  if (testOrPractice::gameNumber != gameSelected::kMultipleChoice || !claimJudgement()) return;
   show("multipleChoice", false);
   const Text* label = choiceButton.getInChildren<Text>();
   const std::string picked = label != nullptr ? label->text() : std::string();
@@ -285,7 +287,7 @@ void spellingTest::checkAnswer(GameObject& choiceButton) {
 // --- Word scramble -------------------------------------------------------------------------------
 
 void spellingTest::wordScrambled() {
-  if (gameSelected::gameNumber != gameSelected::kWordScramble || !claimJudgement()) return;
+  if (testOrPractice::gameNumber != gameSelected::kWordScramble || !claimJudgement()) return;
   show("resultImage", true);
   component<Image>("resultImage").sprite = kCorrectPicture;
   playEffect("correctAudio");
@@ -301,7 +303,7 @@ void spellingTest::wordScrambled() {
 // --- Pop the balloons ----------------------------------------------------------------------------
 
 void spellingTest::updateBalloons() {
-  if (gameSelected::gameNumber != gameSelected::kPopTheBalloons || !gameStarted) return;
+  if (testOrPractice::gameNumber != gameSelected::kPopTheBalloons || !gameStarted) return;
   if (nextWord_ == nullptr) nextWord_ = &object("nextword");
   if (nextWord_->activeSelf()) return;
   balloons.update(scene().deltaTime(), *services().random, [this](Random& random, int) {
@@ -319,7 +321,7 @@ void spellingTest::popTheBalloon(GameObject& balloon) {
 
 // The first balloon to reach the target decides the word; all the others go with it.
 void spellingTest::checkBalloonLetter(GameObject& balloon) {
-  if (gameSelected::gameNumber != gameSelected::kPopTheBalloons || !balloons.claim(balloon) ||
+  if (testOrPractice::gameNumber != gameSelected::kPopTheBalloons || !balloons.claim(balloon) ||
       !claimJudgement())
     return;
   const Text* letter = balloon.get<Text>();
@@ -379,7 +381,7 @@ void spellingTest::endScoredGame(int bestTimeCoins) {
   show("multipleChoice", false);
   endGameClock();
   if (correctCounter != wordCount) return;
-  const bool fillInTheBlanks = gameSelected::gameNumber == gameSelected::kFillInTheBlanks;
+  const bool fillInTheBlanks = testOrPractice::gameNumber == gameSelected::kFillInTheBlanks;
   if (fillInTheBlanks) payCoins(kFillInTheBlanksFullMarksCoins);
   if (!keepBestTime()) return;
   const bool provided = providedGame();
@@ -401,7 +403,7 @@ void spellingTest::finishWordScramble() {
   const bool allRight = providedGame() ? correctCounter == static_cast<int>(currentList.size())
                                        : correctCounter + 1 == static_cast<int>(currentList.size());
   if (!allRight) return;
-  const bool balloonGame = gameSelected::gameNumber == gameSelected::kPopTheBalloons;
+  const bool balloonGame = testOrPractice::gameNumber == gameSelected::kPopTheBalloons;
   coinsWon(kTimedGameCoins, balloonGame ? "" : (providedGame() ? "TK_idle3" : "TK_idlehappy"));
   if (!balloonGame && providedGame()) petReacts(PetReaction::Cheer);
   if (!keepBestTime()) return;
@@ -411,7 +413,7 @@ void spellingTest::finishWordScramble() {
 
 // A first or faster time of this game on this list is kept and written at once.
 bool spellingTest::keepBestTime() {
-  const int game = gameSelected::gameNumber;
+  const int game = testOrPractice::gameNumber;
   const BestGameTimeStore store(*services().prefs, *services().log);
   if (!providedGame()) {
     if (!beatsBestTime(gameSelected::bestGameTime, currentTime)) return false;
@@ -419,7 +421,7 @@ bool spellingTest::keepBestTime() {
     store.saveCustom(login::selectedChild, customSpellingLists::selectedList, game, currentTime);
     return true;
   }
-  std::vector<int>& times = gameSelected::bestGameTimes;
+  std::vector<int>& times = spellingLists::bestGameTimes;
   if (times.size() < static_cast<std::size_t>(gameSelected::kGameCount))
     times.resize(gameSelected::kGameCount, 0);
   int& stored = times[static_cast<std::size_t>(game)];

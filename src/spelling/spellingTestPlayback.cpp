@@ -8,6 +8,7 @@
 #include "lists/CustomListStore.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
+#include "lists/testOrPractice.hpp"
 #include "platform/audio/WavFile.hpp"
 #include "platform/engine/AudioSource.hpp"
 #include "platform/engine/Image.hpp"
@@ -27,7 +28,7 @@ bool spellingTest::onProvidedList() const {
 }
 
 int spellingTest::game() const {
-  return activity() == Activity::Game ? gameSelected::gameNumber : gameSelected::kPlainTest;
+  return activity() == Activity::Game ? testOrPractice::gameNumber : gameSelected::kPlainTest;
 }
 
 void spellingTest::takeSlot(const std::vector<std::string>& from, int slot, std::string& into) {

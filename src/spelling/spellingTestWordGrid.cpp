@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "core/login.hpp"
+#include "games/CrosswordPlay.hpp"
 #include "lists/CustomListStore.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
+#include "lists/testOrPractice.hpp"
 #include "platform/engine/AudioSource.hpp"
 #include "platform/engine/Button.hpp"
 #include "platform/engine/Image.hpp"
@@ -24,7 +26,6 @@
 #include "platform/prefs/PreferenceStore.hpp"
 #include "platform/text/CaseMapping.hpp"
 #include "platform/text/Letters.hpp"
-#include "spelling/CrosswordPlay.hpp"
 #include "spelling/WordDraws.hpp"
 #include "spelling/gameSelected.hpp"
 #include "spelling/spellingTest.hpp"
@@ -90,7 +91,7 @@ const Step* stepNamed(const std::string& name) {
 // --- Building ------------------------------------------------------------------------------------
 
 bool spellingTest::crosswordGame() const {
-  return gameSelected::gameNumber == gameSelected::kCrossword;
+  return testOrPractice::gameNumber == gameSelected::kCrossword;
 }
 
 bool spellingTest::smallGrid() const {

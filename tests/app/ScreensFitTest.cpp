@@ -441,7 +441,7 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
     screen.database().set(DatabasePath("MathBestTimes") / "advanced" / 7, times);
     if (board == "best times") {
       choice::testSelected = "tables";
-      tablesMenu::tablesTypeSelected = "advanced";
+      choice::tablesTypeSelected = "advanced";
       tablesTestSelection::tableNumber = 7;
       tablesTestSelection::viewingbestplayers = true;
     }

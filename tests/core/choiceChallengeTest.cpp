@@ -85,7 +85,7 @@ TEST_F(ChallengePanel, AKindPlayedTodayShowsItsMessageWhileTheOthersOfferTheirCh
 
   screen.tap("multiplicationChallengeButton");
   EXPECT_EQ(choice::testSelected, "timestables");
-  EXPECT_EQ(tablesMenu::tablesTypeSelected, "basic");
+  EXPECT_EQ(choice::tablesTypeSelected, "basic");
   EXPECT_FALSE(screen.shown("choices"));
   EXPECT_TRUE(screen.shown("startChallengeButton"));
 
@@ -113,7 +113,7 @@ TEST_F(ChallengePanel, ViewResultsOpensTheBoardsOfAnyKind) {
   screen.tap("additionChallengeButton");
   // The hub has opened the results on the addition board.
   EXPECT_EQ(choice::testSelected, "timestables");
-  EXPECT_EQ(tablesMenu::tablesTypeSelected, "addition");
+  EXPECT_EQ(choice::tablesTypeSelected, "addition");
   EXPECT_EQ(screen.sceneName(), "results");
   EXPECT_TRUE(screen.shown("challengeRows"));
   EXPECT_TRUE(screen.errors().empty());

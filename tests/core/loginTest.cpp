@@ -105,7 +105,6 @@ TEST_F(ProfileScreen, TheLobbyRewritesBestGameTimesToSixEntriesAndSavesThePreset
             (std::vector<int>{4, 5, 6, 0, 0, 0}));
   EXPECT_EQ(screen.arrayPrefs().getIntArray("MayabestGameTimesadvanced7"), std::vector<int>(6, 0));
   EXPECT_FALSE(screen.prefs().hasKey("MayabestGameTimespreschool"));
-  EXPECT_EQ(gameSelected::bestGameTimes, std::vector<int>(6, 0));  // grade 6, the last rewritten
 
   screen.tap("character3");  // girl A: the dress
   EXPECT_EQ(screen.prefs().getInt("MayadefaultAvatarNumber"), 3);
@@ -376,7 +375,6 @@ TEST(LanguageSwitch, ChangesTextsVoiceKeysAndReloadsTheWordAssets) {
   ScreenFixture screen;
   screen.arrayPrefs().setBool("firstOpen", false);
   screen.load("login");
-  spellingLists::grade3Loaded = true;
   screen.tap("currentLanguageButton");
   ASSERT_TRUE(screen.shown("germanflag"));
   screen.tap("germanflag");
@@ -388,7 +386,6 @@ TEST(LanguageSwitch, ChangesTextsVoiceKeysAndReloadsTheWordAssets) {
   EXPECT_FALSE(screen.shown("readytolearn"));
   EXPECT_FALSE(screen.shown("germanflag"));
   EXPECT_TRUE(screen.shown("keyboardlanguagealert"));
-  EXPECT_FALSE(spellingLists::grade3Loaded);
   EXPECT_EQ(screen.text("subtitle"), screen.localization().text("UI", "Who is learning today?"));
   EXPECT_NE(screen.text("subtitle"), "Who is learning today?");
   EXPECT_TRUE(login::dict.contains("STRASSE"));

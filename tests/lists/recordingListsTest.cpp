@@ -261,7 +261,7 @@ TEST_F(NewListScreen, WithoutAMicrophoneTheFirstTapAsksAndLaterTapsExplain) {
   screen.arrayPrefs().setBool("cameraRequestAsked", true);
   screen.restart("choice");
   EXPECT_TRUE(choice::microphoneRequestAsked);
-  EXPECT_TRUE(recordingLists::cameraRequestAsked);
+  EXPECT_TRUE(choice::cameraRequestAsked);
   login::selectedChild = "Maya";
   screen.load("recordingTests");
   screen.tap("manualButton");

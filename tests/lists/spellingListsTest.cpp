@@ -140,7 +140,7 @@ TEST_F(ProvidedListsScreen, ChoosingALevelMakesItTheCurrentListAndOpensTheAction
   EXPECT_EQ(spellingLists::currentProvidedSpellingList, spellingLists::grade2Words);
   EXPECT_TRUE(spellingLists::grade2Loaded);
   EXPECT_FALSE(spellingLists::grade3Loaded);
-  EXPECT_EQ(gameSelected::bestGameTimes, (std::vector<int>{4, 0, 9, 0, 0, 0}));
+  EXPECT_EQ(spellingLists::bestGameTimes, (std::vector<int>{4, 0, 9, 0, 0, 0}));
   const auto events = screen.analytics().events();
   ASSERT_GE(events.size(), 2u);  // the choice, then the action screen's own event
   EXPECT_EQ(events[events.size() - 2].name, "select_content");
@@ -149,7 +149,7 @@ TEST_F(ProvidedListsScreen, ChoosingALevelMakesItTheCurrentListAndOpensTheAction
   // A level without best game times reads as seven zeros.
   screen.load("spellingLists");
   screen.tap("grade5Button");
-  EXPECT_EQ(gameSelected::bestGameTimes, std::vector<int>(7, 0));
+  EXPECT_EQ(spellingLists::bestGameTimes, std::vector<int>(7, 0));
   EXPECT_EQ(screen.sceneName(), "testOrPractice");
   EXPECT_TRUE(screen.errors().empty());
 }
@@ -162,9 +162,8 @@ TEST_F(ProvidedListsScreen, ALevelIsParsedOncePerLanguageAndAgainAfterASwitch) {
   screen.tap("grade2Button");
   EXPECT_EQ(spellingLists::currentProvidedSpellingList[0][0], "kept");
 
-  // The language switch clears the Loaded flags; the next choice reads the new language.
+  // After a language switch the next choice reads the new language.
   useLocale("fr_FR", "French (fr)");
-  spellingLists::markAllLevelsNotLoaded();
   screen.load("spellingLists");
   screen.tap("grade2Button");
   EXPECT_EQ(spellingLists::currentProvidedSpellingList[0][0], "semaine");

@@ -95,10 +95,10 @@ TEST_F(ListActionScreen, AFinishedProvidedLevelCongratulatesInsteadOfTesting) {
     chooseProvided(c.lines, c.correct);
     customSpellingLists::selectedList = std::string(c.testSelected) == "custom" ? "week1" : "";
     login::playingAGame = true;
-    gameSelected::gameNumber = 3;
+    testOrPractice::gameNumber = 3;
     screen.load("testOrPractice");
     screen.tap("testButton");
-    EXPECT_EQ(gameSelected::gameNumber, 10);
+    EXPECT_EQ(testOrPractice::gameNumber, 10);
     EXPECT_FALSE(login::playingAGame);
     EXPECT_EQ(screen.shown("finishedListalert"), c.alert);
     EXPECT_EQ(opened("spellingTest"), !c.alert) << "the test opens unless the alert shows";

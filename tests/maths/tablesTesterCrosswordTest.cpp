@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/login.hpp"
+#include "games/WordGrid.hpp"
 #include "maths/MathsScreenTest.hpp"
 #include "maths/tablesTestSelection.hpp"
 #include "maths/tablesTester.hpp"
@@ -11,7 +12,6 @@
 #include "platform/engine/Text.hpp"
 #include "platform/text/CaseMapping.hpp"
 #include "platform/text/Letters.hpp"
-#include "spelling/WordGrid.hpp"
 
 namespace quillby {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "core/choice.hpp"
 #include "core/login.hpp"
+#include "games/WordGrid.hpp"
 #include "maths/MathsScreenTest.hpp"
 #include "maths/populateNumberScramble.hpp"
 #include "maths/tablesMenu.hpp"
@@ -14,7 +15,6 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/text/Letters.hpp"
-#include "spelling/WordGrid.hpp"
 
 namespace quillby {
 namespace {

@@ -148,17 +148,17 @@ TEST_F(MathsScreen, AdvancedTablesAreAskedByValueAndKeptByIndex) {
 TEST_F(MathsScreen, TheTableChoiceShowsTheKindsSignsAndBestTimes) {
   screen.arrayPrefs().setIntArray("MayabestTimesbasic",
                                   std::vector<int>{0, 0, 0, 0, 0, 0, 45, 0, 0, 0, 0, 0});
-  tablesMenu::tablesTypeSelected = "basic";
+  choice::tablesTypeSelected = "basic";
   screen.load("tablesTestSelection");
   EXPECT_TRUE(screen.shown("completed7"));
   EXPECT_EQ(screen.text("bestTime7"), "45");
   EXPECT_FALSE(screen.shown("completed6"));
-  tablesMenu::tablesTypeSelected = "subtraction";
+  choice::tablesTypeSelected = "subtraction";
   screen.load("tablesTestSelection");
   const auto& signs = screen.object("number9signs").children();
   EXPECT_FALSE(signs[0]->activeSelf());
   EXPECT_TRUE(signs[2]->activeSelf());
-  tablesMenu::tablesTypeSelected = "advanced";
+  choice::tablesTypeSelected = "advanced";
   screen.load("tablesTestSelection");
   EXPECT_EQ(screen.text("test6"), "125");
   EXPECT_FALSE(screen.shown("twelve"));
@@ -173,7 +173,7 @@ TEST_F(MathsScreen, TheTableChoiceShowsTheKindsSignsAndBestTimes) {
 TEST_F(MathsScreen, AChallengeDrawsItsTablesFromTheLevel) {
   screen.prefs().setInt("Mayachallengelevel", 1);
   choice::testSelected = "timestables";
-  tablesMenu::tablesTypeSelected = "addition";
+  choice::tablesTypeSelected = "addition";
   screen.load("TablesTester");
   EXPECT_FALSE(screen.shown("testOrPracticeAlert"));
   EXPECT_FALSE(login::playingAGame);

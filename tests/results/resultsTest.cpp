@@ -123,7 +123,7 @@ TEST_F(ResultsScreen, OneCrossShowsNoFullMarksAndTheAvatarTipShowsOnceOverFiftyC
 
 TEST_F(ResultsScreen, AnAdvancedTestListsTheTableByItsValueAndBackOpensTheTableChoice) {
   choice::testSelected = "tables";
-  tablesMenu::tablesTypeSelected = "advanced";
+  choice::tablesTypeSelected = "advanced";
   tablesTestSelection::tableNumber = 3;
   tablesTester::currentTableResults = {1, 2};
   screen.load("results");
@@ -158,7 +158,7 @@ TEST_F(ResultsScreen, ACustomListsResultsShowTheWholeListWithTheStoredProgress) 
 // seconds, once its button is pressed.
 TEST_F(ResultsScreen, ABestTimeIsPostedAndItsBoardShownOnRequest) {
   choice::testSelected = "tables";
-  tablesMenu::tablesTypeSelected = "basic";
+  choice::tablesTypeSelected = "basic";
   tablesTestSelection::tableNumber = 7;
   tablesTestSelection::bestTimes.assign(12, 0);
   screen.database().set(DatabasePath("MathBestTimes") / "basic" / 7,
@@ -197,7 +197,7 @@ TEST_F(ResultsScreen, ABestTimeIsPostedAndItsBoardShownOnRequest) {
 
 TEST_F(ResultsScreen, TheBestPlayersOfAnAdvancedTableReadItsIndexAndShowItsValue) {
   choice::testSelected = "tables";
-  tablesMenu::tablesTypeSelected = "advanced";
+  choice::tablesTypeSelected = "advanced";
   tablesTestSelection::tableNumber = 3;
   tablesTestSelection::viewingbestplayers = true;
   screen.database().set(DatabasePath("MathBestTimes") / "advanced" / 3 / "Kim GB", "61 Kim GB");
@@ -289,7 +289,7 @@ TEST_P(ChallengeResults, OnFirstJanuaryTheYearsLastDayIsYesterday) {
   screen.clock().set(std::chrono::sys_days{std::chrono::year{2027} / 1 / 1} +
                      std::chrono::hours{9});
   login::dayOfYear = 1;
-  tablesMenu::tablesTypeSelected = "basic";
+  choice::tablesTypeSelected = "basic";
   const DatabasePath level = DatabasePath("DailyMultiplicationChallenge") / 2;
   screen.database().set(level / 365, {{"Kim GB", {{"correct", 7}, {"time", 100}}}});
   screen.database().set(level / 300, {{"Old US", {{"correct", 1}, {"time", 1}}}});

@@ -61,21 +61,6 @@ TEST(MultipleChoice, DropsWholeLettersOfAccentedWords) {
       EXPECT_EQ(lettersOf(wrong).size(), 2u) << wrong;
 }
 
-TEST(WordScramble, ShowsTheLettersInAnotherOrderWhereThereIsOne) {
-  Random random(8);
-  for (int i = 0; i < 200; ++i) {
-    const std::vector<std::string> word = lettersOf("garden");
-    std::vector<std::string> shuffled = scrambledLetters(word, random);
-    EXPECT_NE(shuffled, word);
-    std::sort(shuffled.begin(), shuffled.end());
-    std::vector<std::string> sorted = word;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(shuffled, sorted);
-  }
-  EXPECT_EQ(scrambledLetters(lettersOf("a"), random), lettersOf("a"));
-  EXPECT_EQ(scrambledLetters(lettersOf("at"), random), lettersOf("ta"));
-}
-
 TEST(BlankedLetter, NeverHidesTheFirstOrLastLetterOfALongerWord) {
   struct Case {
     const char* word;

@@ -7,11 +7,12 @@
 #include "lists/CustomListStore.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
+#include "lists/testOrPractice.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/text/Letters.hpp"
-#include "spelling/BestGameTimes.hpp"
+#include "spelling/SpellingGameTimes.hpp"
 #include "spelling/gameSelected.hpp"
 #include "spelling/populateWordScramble.hpp"
 #include "spelling/spellingTest.hpp"
@@ -136,7 +137,7 @@ TEST_F(SpellingGames, TheMenuShowsTheLevelFoundByItsTagWithTheChildsBestTimes) {
                                   "wordScrambleLabel",   "crosswordLabel",  "poptheballoonsLabel"};
     for (std::size_t k = 0; k < c.labels.size(); ++k)
       EXPECT_EQ(screen.text(labels[k]), c.labels[k]);
-    EXPECT_EQ(gameSelected::bestGameTimes.size(), 6u);
+    EXPECT_EQ(spellingLists::bestGameTimes.size(), 6u);
     EXPECT_EQ(gameSelected::preschoolSelected, c.tag == "preschool");
     EXPECT_EQ(screen.text("currentUser"), "Maya");
     EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
@@ -167,7 +168,7 @@ TEST_F(SpellingGames, ACustomListNeedsThreeUsableWordsForAGame) {
   screen.load("spellingGames");
   screen.tap("multipleChoiceButton");
   EXPECT_EQ(screen.sceneName(), "spellingTest");
-  EXPECT_EQ(gameSelected::gameNumber, 2);
+  EXPECT_EQ(testOrPractice::gameNumber, 2);
   EXPECT_EQ(gameSelected::bestGameTime, 41);
   EXPECT_EQ(spellingTest::currentList.size(), 5u) << "the whole list plays, its last slot empty";
 }
@@ -190,7 +191,7 @@ TEST_F(SpellingGames, TheMenuOpensTheGridGamesAndLeadsBack) {
     screen.load("spellingGames");
     screen.tap(button);
     EXPECT_EQ(screen.sceneName(), "spellingTest");
-    EXPECT_EQ(gameSelected::gameNumber, game);
+    EXPECT_EQ(testOrPractice::gameNumber, game);
   }
   screen.load("spellingGames");
   screen.tap("backButton");
@@ -201,7 +202,7 @@ TEST_F(SpellingGames, TheMenuOpensTheGridGamesAndLeadsBack) {
 TEST_F(SpellingGames, AListWithoutWordsLeadsBackInsteadOfStartingAGame) {
   enter("custom");
   customSpellingLists::selectedList = "Gone";  // emptied or deleted since the menu let it through
-  gameSelected::gameNumber = gameSelected::kWordScramble;
+  testOrPractice::gameNumber = gameSelected::kWordScramble;
   screen.load("spellingTest");
   EXPECT_TRUE(screen.log().capturedContains(LogLevel::Error, "has no words for the game"));
   EXPECT_TRUE(spellingTest::word.empty());
@@ -334,8 +335,8 @@ TEST_F(SpellingGames, WordScrambleWritesTheTappedLettersAndEndsOnTheTime) {
 }
 
 TEST_F(SpellingGames, WordScrambleOnALevelPaysFiveForEveryRunAndFiveMoreForABestTime) {
-  gameSelected::bestGameTimes = {0, 0, 0, 3, 0, 0};
-  screen.arrayPrefs().setIntArray("MayabestGameTimesgrade3", gameSelected::bestGameTimes);
+  spellingLists::bestGameTimes = {0, 0, 0, 3, 0, 0};
+  screen.arrayPrefs().setIntArray("MayabestGameTimesgrade3", spellingLists::bestGameTimes);
   chooseLevel("grade3");
   openGame("wordScrambleButton");
   playAll(1, [&] { scrambleRight(); });

@@ -12,6 +12,7 @@
 #include "lists/CustomListStore.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
+#include "lists/testOrPractice.hpp"
 #include "platform/audio/WavFile.hpp"
 #include "platform/desktop/SdlFonts.hpp"
 #include "platform/engine/AudioSource.hpp"
@@ -209,11 +210,11 @@ TEST_F(SpellingTestScreen, TheChallengeAsksTheDaysWordsAgainstTheClock) {
   login::definitionWords = definitions;
   enterAs("challenge");
   login::playingAGame = true;
-  gameSelected::gameNumber = 2;  // a game chosen earlier does not count for the challenge
+  testOrPractice::gameNumber = 2;  // a game chosen earlier does not count for the challenge
   screen.prefs().setInt("Mayachallengelevel", 2);
   login::playingAGame = false;
   screen.load("spellingTest");
-  EXPECT_EQ(gameSelected::gameNumber, 10);
+  EXPECT_EQ(testOrPractice::gameNumber, 10);
   screen.tap("startTest");
   EXPECT_EQ(login::dayOfYear, 69);  // 10 March
   EXPECT_EQ(choice::challengeLevel, 2);
@@ -309,7 +310,7 @@ class SpellingTestPlayback : public SpellingTestScreen {
   void startCustomGame(int game) {
     enterAs("custom");
     login::playingAGame = true;
-    gameSelected::gameNumber = game;
+    testOrPractice::gameNumber = game;
     screen.load("spellingTest");
     screen.log().startCapture();
   }

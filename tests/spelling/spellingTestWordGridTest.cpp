@@ -5,6 +5,7 @@
 #include "lists/CustomListStore.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
+#include "lists/testOrPractice.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Random.hpp"
@@ -45,7 +46,7 @@ class SpellingTestWordGrid : public ::testing::Test {
     login::languageSet = "English";
     login::playingAGame = true;
     choice::testSelected = "provided";
-    gameSelected::gameNumber = game;
+    testOrPractice::gameNumber = game;
     gameSelected::preschoolSelected = grade == "preschool";
     gameSelected::grade1Selected = grade == "grade1";
     spellingLists::grade = grade;
@@ -159,7 +160,7 @@ TEST_F(SpellingTestWordGrid, ACustomListPlaysUpToTenOfItsWordsOfThreeToTwelveLet
   login::playingAGame = true;
   choice::testSelected = "custom";
   customSpellingLists::selectedList = "Mine";
-  gameSelected::gameNumber = 1;
+  testOrPractice::gameNumber = 1;
   screen.load("spellingTest");
   EXPECT_EQ(spellingTest::currentList.size(), 10u);
   for (const std::string& word : spellingTest::currentList) {

@@ -5,7 +5,8 @@
 #include <chrono>
 #include <thread>
 
-#include "core/CoreBehaviours.hpp"
+#include "app/AppBehaviours.hpp"
+#include "app/AppState.hpp"
 #include "core/login.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/ScrollView.hpp"
@@ -38,14 +39,14 @@ ScreenFixture::ScreenFixture(std::string deviceLocale, FixtureVoice voice)
 
 ScreenFixture::~ScreenFixture() {
   engine_.reset();
-  login::resetAppState();
+  resetAppState();
 }
 
 void ScreenFixture::startProcess(const std::function<void()>& whileClosed) {
   engine_.reset();
   hostedServices_.reset();  // joins its worker threads
   database_.reset();
-  login::resetAppState();
+  resetAppState();
   prefs_.reset();
   if (whileClosed) whileClosed();
   prefs_ = std::make_unique<SqlitePreferenceStore>(data_ / "preferences.sqlite", log_);

@@ -9,6 +9,13 @@
 
 namespace quillby {
 
+class Random;
+
+// The letters of the word split by one random bit each: those drawn 1 in their order, then those
+// drawn 0 in theirs. A shuffle that gives the word back is reversed (a word that reads the same
+// both ways may therefore show in its own order).
+std::vector<std::string> scrambledLetters(const std::vector<std::string>& letters, Random& random);
+
 // Where a tile stands in its panel, in fractions of the panel (x to the right, y down).
 struct TileSpot {
   Vec2 min;

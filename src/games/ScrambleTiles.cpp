@@ -1,17 +1,26 @@
-#include "spelling/ScrambleTiles.hpp"
+#include "games/ScrambleTiles.hpp"
 
 #include <algorithm>
 
 #include "core/login.hpp"
 #include "platform/engine/AudioSource.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/Random.hpp"
 #include "platform/engine/RectTransform.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/text/Letters.hpp"
-#include "spelling/GameWords.hpp"
 
 namespace quillby {
+
+std::vector<std::string> scrambledLetters(const std::vector<std::string>& letters, Random& random) {
+  std::vector<std::string> drawnOne, drawnZero;
+  for (const std::string& letter : letters)
+    (random.range(0, 2) == 1 ? drawnOne : drawnZero).push_back(letter);
+  drawnOne.insert(drawnOne.end(), drawnZero.begin(), drawnZero.end());
+  if (drawnOne == letters) std::reverse(drawnOne.begin(), drawnOne.end());
+  return drawnOne;
+}
 
 TileSpot scrambleTileSpot(float width, float height, std::size_t index, std::size_t count) {
   // A panel not laid out yet is taken as square, so that the spots are still fractions.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "spelling/WordGridBuilder.hpp"
+#include "games/WordGridBuilder.hpp"
 
 namespace quillby {
 

@@ -1,4 +1,4 @@
-#include "spelling/WordGrid.hpp"
+#include "games/WordGrid.hpp"
 
 #include <algorithm>
 

@@ -1,12 +1,31 @@
-#include "spelling/ScrambleTiles.hpp"
+#include "games/ScrambleTiles.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
+#include "platform/engine/Random.hpp"
+#include "platform/text/Letters.hpp"
+
 namespace quillby {
 namespace {
+
+TEST(WordScramble, ShowsTheLettersInAnotherOrderWhereThereIsOne) {
+  Random random(8);
+  for (int i = 0; i < 200; ++i) {
+    const std::vector<std::string> word = lettersOf("garden");
+    std::vector<std::string> shuffled = scrambledLetters(word, random);
+    EXPECT_NE(shuffled, word);
+    std::sort(shuffled.begin(), shuffled.end());
+    std::vector<std::string> sorted = word;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(shuffled, sorted);
+  }
+  EXPECT_EQ(scrambledLetters(lettersOf("a"), random), lettersOf("a"));
+  EXPECT_EQ(scrambledLetters(lettersOf("at"), random), lettersOf("ta"));
+}
 
 // The tiles of a word in a panel: square, as large as the panel allows (never above the largest
 // size), apart from each other, inside the panel, each row centred across and the rows together

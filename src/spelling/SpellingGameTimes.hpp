@@ -10,12 +10,6 @@ namespace quillby {
 class PreferenceStore;
 class Log;
 
-// A finished game's time replaces the best one when there is none yet (0) or it is strictly
-// faster.
-constexpr bool beatsBestTime(int storedSeconds, int seconds) {
-  return storedSeconds == 0 || seconds < storedSeconds;
-}
-
 // The spelling games' best times, per child: one array of six (by game number) per provided
 // level, under child + "bestGameTimes" + level tag, and one int per custom list and game, under
 // child + "bestGameTimes" + list name + game number.

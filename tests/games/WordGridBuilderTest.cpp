@@ -1,4 +1,4 @@
-#include "spelling/WordGridBuilder.hpp"
+#include "games/WordGridBuilder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/collision_test.hpp"
+#include "games/collision_test.hpp"
 
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"

@@ -1,4 +1,4 @@
-#include "core/BalloonSpawner.hpp"
+#include "games/BalloonSpawner.hpp"
 
 #include <algorithm>
 #include <array>

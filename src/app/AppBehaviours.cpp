@@ -1,8 +1,8 @@
-#include "core/CoreBehaviours.hpp"
+#include "app/AppBehaviours.hpp"
 
-#include "core/collision_test.hpp"
 #include "core/kitDemo.hpp"
 #include "core/login.hpp"
+#include "games/collision_test.hpp"
 #include "platform/engine/BehaviourRegistry.hpp"
 #include "platform/engine/Engine.hpp"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "spelling/WordGrid.hpp"
+#include "games/WordGrid.hpp"
 
 namespace quillby {
 

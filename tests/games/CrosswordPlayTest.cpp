@@ -1,4 +1,4 @@
-#include "spelling/CrosswordPlay.hpp"
+#include "games/CrosswordPlay.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "spelling/BestGameTimes.hpp"
+#include "spelling/SpellingGameTimes.hpp"
 
 #include "platform/prefs/ArrayPrefs.hpp"
 #include "platform/prefs/PreferenceStore.hpp"
