@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/AudioScript.hpp"
+#include "core/ChallengePost.hpp"
 #include "core/ChildNames.hpp"
 #include "core/OutwardLinks.hpp"
 #include "core/WordAssets.hpp"
@@ -82,9 +83,11 @@ void login::resetAppState() {
   definitionWords.clear();
   previousScene.clear();
   playingAGame = defaultcharacterloaded = avatarInstructionsShown = postingMathResults = false;
-  dayOfYear = 0;
+  dayOfYear = yearOfDay = 0;
   lastPlayedSpellingChallenge = lastPlayedMultiplicationChallenge = 0;
   lastPlayedAdditionChallenge = lastPlayedSubtractionChallenge = 0;
+  lastPlayedSpellingChallengeYear = lastPlayedMultiplicationChallengeYear = 0;
+  lastPlayedAdditionChallengeYear = lastPlayedSubtractionChallengeYear = 0;
   totalWeeklySpellingChallengeScore = totalWeeklyMultiplicationChallengeScore = 0;
   totalWeeklyAdditionChallengeScore = totalWeeklySubtractionChallengeScore = 0;
   bestWeeklySpellingChallengePlayer = bestWeeklyMultiplicationChallengePlayer = "000000player AU";
@@ -414,6 +417,7 @@ void login::nameClicked(GameObject& button) {
   lastPlayedMultiplicationChallenge = store.getInt(child + "lastPlayedMultiplicationChallenge", 0);
   lastPlayedAdditionChallenge = store.getInt(child + "lastPlayedAdditionChallenge", 0);
   lastPlayedSubtractionChallenge = store.getInt(child + "lastPlayedSubtractionChallenge", 0);
+  loadLastPlayedYears(store, child);
   defaultAvatarNumber = store.getInt(child + "defaultAvatarNumber", kNoCharacter);
   coinsCounter = store.getInt(child + "coins", 0);
   if (defaultAvatarNumber != kNoCharacter) {

@@ -67,6 +67,10 @@ class RealtimeDatabase {
 
 // `value` with every object key escaped as a path key is: the keys a set writes are stored keys.
 nlohmann::json withEscapedKeys(const nlohmann::json& value);
+// A node's children as an object by key: a hosted database may answer a node whose keys are all
+// small numbers as an array, whose indices are the keys (null entries are no children). Empty for
+// a value without children.
+nlohmann::json keyedChildren(const nlohmann::json& node);
 
 // The database the settings name: the hosted one at "databaseUrl" (with "databaseToken") when
 // that is set, else the embedded store in the data folder.
