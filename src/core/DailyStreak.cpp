@@ -13,10 +13,6 @@ year_month_day utcDate(TimePoint when) {
 
 }  // namespace
 
-int utcYear(TimePoint when) {
-  return static_cast<int>(utcDate(when).year());
-}
-
 bool continuesStreak(int lastVisit, int today) {
   // Only day numbers are stored, not years, so a visit on 1 January never continues a streak
   // (nor could a visit a year and a day later be told from the next day).

@@ -7,9 +7,6 @@
 
 namespace quillby {
 
-// The UTC calendar year of `when`.
-int utcYear(TimePoint when);
-
 // Whether a hub visit on `today` continues the streak of a child whose last visit fell on
 // `lastVisit` (days of the year, the year not stored; 0 means the child has no visit yet): only the
 // next day number does, so 1 January starts a new streak.

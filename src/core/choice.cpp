@@ -136,6 +136,7 @@ void choice::checkStreak() {
   const TimePoint now = services().clock->now();
   const int day = utcDayOfYear(now);
   login::dayOfYear = day;
+  login::yearOfDay = utcYear(now);
   const bool continued = continuesStreak(login::lastOpenedApp, day);
   // The coins are the child's from now on: the purse they end on is saved before the count-up,
   // so closing the app while it runs loses none of them. It is saved with the streak and the

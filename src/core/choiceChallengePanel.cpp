@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/ChallengePost.hpp"
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "platform/engine/Clock.hpp"
@@ -19,7 +20,7 @@ struct choice::ChallengeButton {
   const char* object;
   const char* testSelected;
   const char* tablesType;  // nullptr: the maths kind is left as it is
-  int* lastPlayed;
+  ChallengeKind kind;      // whose last-played day is compared
   const char* playedMessage;
 };
 
@@ -57,7 +58,9 @@ void choice::challengeSelected() {
   challengeGradeLevel_ =
       services().prefs->getString(childKey("challengegradelevel"), kFirstLevelLabel);
   component<Text>("gradeLevel").localize({"UI", challengeGradeLevel_});
-  login::dayOfYear = today();
+  const TimePoint now = services().clock->now();
+  login::dayOfYear = utcDayOfYear(now);
+  login::yearOfDay = utcYear(now);
   showChallengeMessage(services().localization->text("UI", "challengeintro"));
   component<Text>("instructionstext").localize({"UI", "challengeinstructions"});
   object("startChallengeButton").setActive(false);
@@ -95,23 +98,23 @@ void choice::submitUserDetails() {
 }
 
 void choice::spellingChallengeClicked() {
-  challengeClicked({"spellingChallengeButton", "challenge", nullptr,
-                    &login::lastPlayedSpellingChallenge, "alreadyplayed"});
+  challengeClicked(
+      {"spellingChallengeButton", "challenge", nullptr, ChallengeKind::Spelling, "alreadyplayed"});
 }
 
 void choice::multiplicationClicked() {
   challengeClicked({"multiplicationChallengeButton", "timestables", "basic",
-                    &login::lastPlayedMultiplicationChallenge, "alreadyplayedmultiplication"});
+                    ChallengeKind::Multiplication, "alreadyplayedmultiplication"});
 }
 
 void choice::additionClicked() {
-  challengeClicked({"additionChallengeButton", "timestables", "addition",
-                    &login::lastPlayedAdditionChallenge, "alreadyplayedaddition"});
+  challengeClicked({"additionChallengeButton", "timestables", "addition", ChallengeKind::Addition,
+                    "alreadyplayedaddition"});
 }
 
 void choice::subtractionClicked() {
   challengeClicked({"subtractionChallengeButton", "timestables", "subtraction",
-                    &login::lastPlayedSubtractionChallenge, "alreadyplayedsubtraction"});
+                    ChallengeKind::Subtraction, "alreadyplayedsubtraction"});
 }
 
 void choice::challengeClicked(const ChallengeButton& button) {
@@ -123,7 +126,7 @@ void choice::challengeClicked(const ChallengeButton& button) {
     scene().loadScene("results");
     return;
   }
-  if (*button.lastPlayed == login::dayOfYear) {
+  if (playedOn(button.kind, login::dayOfYear, login::yearOfDay)) {
     object(button.object).setActive(false);
     showChallengeMessage(services().localization->text("Scripts", button.playedMessage));
     return;

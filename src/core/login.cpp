@@ -53,9 +53,11 @@ void login::resetAppState() {
   definitionWords.clear();
   previousScene.clear();
   playingAGame = defaultcharacterloaded = avatarInstructionsShown = postingMathResults = false;
-  dayOfYear = 0;
+  dayOfYear = yearOfDay = 0;
   lastPlayedSpellingChallenge = lastPlayedMultiplicationChallenge = 0;
   lastPlayedAdditionChallenge = lastPlayedSubtractionChallenge = 0;
+  lastPlayedSpellingChallengeYear = lastPlayedMultiplicationChallengeYear = 0;
+  lastPlayedAdditionChallengeYear = lastPlayedSubtractionChallengeYear = 0;
   totalWeeklySpellingChallengeScore = totalWeeklyMultiplicationChallengeScore = 0;
   totalWeeklyAdditionChallengeScore = totalWeeklySubtractionChallengeScore = 0;
   bestWeeklySpellingChallengePlayer = bestWeeklyMultiplicationChallengePlayer = "000000player AU";

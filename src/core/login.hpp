@@ -45,8 +45,12 @@ class login final : public Behaviour {
   static inline bool avatarInstructionsShown = false;
   static inline bool postingMathResults = false;
   static inline int dayOfYear = 0;
+  static inline int yearOfDay = 0;  // the UTC year `dayOfYear` is a day of
   static inline int lastPlayedSpellingChallenge = 0, lastPlayedMultiplicationChallenge = 0,
                     lastPlayedAdditionChallenge = 0, lastPlayedSubtractionChallenge = 0;
+  // The UTC year of each last-played day (0: not known, as for a day stored without its year).
+  static inline int lastPlayedSpellingChallengeYear = 0, lastPlayedMultiplicationChallengeYear = 0,
+                    lastPlayedAdditionChallengeYear = 0, lastPlayedSubtractionChallengeYear = 0;
   static inline int totalWeeklySpellingChallengeScore = 0,
                     totalWeeklyMultiplicationChallengeScore = 0,
                     totalWeeklyAdditionChallengeScore = 0, totalWeeklySubtractionChallengeScore = 0;

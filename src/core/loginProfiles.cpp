@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/ChallengePost.hpp"
 #include "core/ChildNames.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Log.hpp"
@@ -148,6 +149,7 @@ void login::nameClicked(GameObject& button) {
   lastPlayedMultiplicationChallenge = store.getInt(child + "lastPlayedMultiplicationChallenge", 0);
   lastPlayedAdditionChallenge = store.getInt(child + "lastPlayedAdditionChallenge", 0);
   lastPlayedSubtractionChallenge = store.getInt(child + "lastPlayedSubtractionChallenge", 0);
+  loadLastPlayedYears(store, child);
   defaultAvatarNumber = store.getInt(child + "defaultAvatarNumber", kNoCharacter);
   coinsCounter = store.getInt(child + "coins", 0);
   if (defaultAvatarNumber != kNoCharacter) {

@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
-#include "platform/net/CurlHttpClient.hpp"
+#include "platform/net/AddressForLog.hpp"
 
 namespace quillby {
 namespace {

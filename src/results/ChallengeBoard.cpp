@@ -6,10 +6,13 @@
 
 #include "core/ChallengePost.hpp"
 #include "platform/database/DatabasePath.hpp"
+#include "platform/database/RealtimeDatabase.hpp"
 #include "platform/localization/Collation.hpp"
 
 namespace quillby {
 namespace {
+
+using namespace std::chrono;
 
 constexpr std::size_t kDigits = 6;
 constexpr std::size_t kRegionLength = 2;
@@ -35,15 +38,12 @@ std::optional<int> smallCount(const nlohmann::json& value) {
   return std::nullopt;
 }
 
+// The years a player's "year" may name.
+constexpr long long kFirstYear = 1970;
+constexpr long long kLastYear = 9999;
+
 int threeDigits(std::string_view text) {
   return (text[0] - '0') * 100 + (text[1] - '0') * 10 + (text[2] - '0');
-}
-
-std::optional<int> dayNumber(const std::string& key, int daysLastYear) {
-  if (!allDigits(key) || key.size() > 3) return std::nullopt;
-  const int day = std::stoi(key);
-  if (day < 1 || day > std::max(daysLastYear, 366)) return std::nullopt;
-  return day;
 }
 
 }  // namespace
@@ -95,37 +95,76 @@ std::optional<BoardRow> boardRow(std::string_view score, int questions) {
   return row;
 }
 
-std::vector<DayUse> planDays(const std::vector<std::string>& dayKeys, int today, int daysLastYear) {
-  // Each day's age by the clock; over the year end a key above today is of the year before.
-  std::vector<std::optional<int>> ages;
-  std::vector<bool> lastYear;
+std::optional<sys_days> playedDate(std::string_view dayKey, const nlohmann::json& player,
+                                   year_month_day today) {
+  const std::string key(dayKey);
+  if (!allDigits(key) || key.size() > 3) return std::nullopt;
+  const int day = std::stoi(key);
+  const auto dateIn = [day](int year) -> std::optional<sys_days> {
+    const sys_days first{std::chrono::year{year} / January / 1};
+    if (day < 1 || day > (std::chrono::year{year}.is_leap() ? 366 : 365)) return std::nullopt;
+    return first + days{day - 1};
+  };
+  const auto stored = player.is_object() ? player.find(kPlayerYearKey) : player.end();
+  if (player.is_object() && stored != player.end()) {
+    if (!stored->is_number_integer()) return std::nullopt;
+    const auto year = stored->get<long long>();
+    if (year < kFirstYear || year > kLastYear) return std::nullopt;
+    return dateIn(static_cast<int>(year));
+  }
+  // Day 366 exists only in leap years: at most four years back.
+  for (int year = static_cast<int>(today.year()), tries = 0; tries < 5; --year, ++tries)
+    if (const auto date = dateIn(year); date && *date <= sys_days{today}) return date;
+  return std::nullopt;
+}
+
+std::vector<DayGroup> groupDays(const nlohmann::json& level, year_month_day today) {
+  std::vector<DayGroup> groups;
+  const nlohmann::json days = keyedChildren(level);
+  for (const auto& [dayKey, day] : days.items()) {
+    const std::size_t first = groups.size();
+    const nlohmann::json players = keyedChildren(day);
+    for (const auto& [playerKey, player] : players.items()) {
+      const auto date = playedDate(dayKey, player, today);
+      auto group = std::find_if(groups.begin() + static_cast<std::ptrdiff_t>(first), groups.end(),
+                                [&](const DayGroup& g) { return g.date == date; });
+      if (group == groups.end()) {
+        groups.push_back({dayKey, date});
+        group = groups.end() - 1;
+      }
+      group->players[playerKey] = player;
+    }
+    for (std::size_t at = first; at < groups.size(); ++at)
+      groups[at].wholeDay = groups.size() - first == 1;
+  }
+  return groups;
+}
+
+std::vector<DayUse> planDays(const std::vector<std::optional<sys_days>>& dates, sys_days today) {
   std::vector<int> known;
-  for (const std::string& key : dayKeys) {
-    const auto day = dayNumber(key, daysLastYear);
-    std::optional<int> age;
-    if (day && *day <= today)
-      age = today - *day;
-    else if (day && *day <= daysLastYear)
-      age = today + daysLastYear - *day;
-    ages.push_back(age);
-    lastYear.push_back(day && *day > today);
-    if (age) known.push_back(*age);
+  bool clockBehind = false;
+  for (const auto& date : dates) {
+    if (!date) continue;
+    const int age = static_cast<int>((today - *date).count());
+    clockBehind = clockBehind || age < 0;
+    known.push_back(age);
   }
   std::sort(known.begin(), known.end());
   known.erase(std::unique(known.begin(), known.end()), known.end());
-  const int newest = known.empty() ? 0 : known.front();
-  const int secondNewest = known.size() > 1 ? known[1] : newest;
+  const auto past = std::lower_bound(known.begin(), known.end(), 0);
+  const int newest = past == known.end() ? 0 : *past;
+  // A date a year old or more is never the second one kept: it is last year's, not a gap.
+  const bool recentSecond = past != known.end() && past + 1 != known.end() && *(past + 1) < 365;
+  const int secondNewest = recentSecond ? *(past + 1) : newest;
 
   std::vector<DayUse> plan;
-  for (std::size_t at = 0; at < dayKeys.size(); ++at) {
-    const auto& age = ages[at];
-    if (!age)
-      plan.push_back(DayUse::Keep);
-    else if (*age == 0)
+  for (const auto& date : dates) {
+    const int age = date ? static_cast<int>((today - *date).count()) : -1;
+    if (age == 0)
       plan.push_back(DayUse::Today);
-    else if (*age == 1)
+    else if (age == 1)
       plan.push_back(DayUse::Yesterday);
-    else if (lastYear[at] || *age <= secondNewest || *age - newest < 2)
+    else if (!date || clockBehind || age <= secondNewest || age - newest < 2)
       plan.push_back(DayUse::Keep);
     else
       plan.push_back(DayUse::Delete);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,15 +47,36 @@ struct BoardRow {
 // Nothing for the no-player entry or a string of another shape.
 std::optional<BoardRow> boardRow(std::string_view score, int questions);
 
-// What the day read does with one day child of a level.
+// The UTC date a player of a day node played on: the day key as a day of the year in the
+// player's "year", or, for a player stored without one, of the latest year in which that day is
+// not after `today` (so on 1 January day 365 or 366 is yesterday, and a day above today is of the
+// year before). Nothing for a key that is no day of that year, or a year that is no year.
+std::optional<std::chrono::sys_days> playedDate(std::string_view dayKey,
+                                                const nlohmann::json& player,
+                                                std::chrono::year_month_day today);
+
+// The players of one day node who played on one date: a day node holds one group, or several
+// when a day number that came round again holds players of other years.
+struct DayGroup {
+  std::string dayKey;
+  std::optional<std::chrono::sys_days> date;
+  nlohmann::json players = nlohmann::json::object();  // stored player key: player node
+  bool wholeDay = true;                               // no other group shares the day node
+};
+// A level node's groups, by day key in the database's order (a day answered as an array is read
+// by index).
+std::vector<DayGroup> groupDays(const nlohmann::json& level, std::chrono::year_month_day today);
+
+// What the day read does with one group.
 enum class DayUse { Today, Yesterday, Delete, Keep };
-// `dayKeys` the level's day keys as stored; `today` the UTC day of the year; `daysLastYear` 365 or
-// 366. Today and yesterday are shown (on 1 January yesterday is the last day of the year before).
-// A day two or more days old is deleted, except that the two newest days present are never
-// deleted and a day is deleted only when it is two or more days older than the newest day present
-// too, so that a clock running ahead cannot wipe the boards. A key larger than today (other than
-// yesterday over the year end) and a key that is no day number are kept.
-std::vector<DayUse> planDays(const std::vector<std::string>& dayKeys, int today, int daysLastYear);
+// Today and yesterday are shown. A group two or more days old is deleted, except that the two
+// newest dates present are never deleted (the second only while less than a year old) and a
+// group is deleted only when it is two or more days older than the newest date present too, so
+// that a clock running ahead cannot wipe the boards;
+// and when some player's date is after today, this clock runs behind the others and nothing is
+// deleted. A group of no date is kept.
+std::vector<DayUse> planDays(const std::vector<std::optional<std::chrono::sys_days>>& dates,
+                             std::chrono::sys_days today);
 
 // The weekly best record ("010073Mia AU"): the child's name alone ("Mia") and the region ("AU");
 // nothing when the record has no six digits, no name or no region.

@@ -79,20 +79,13 @@ std::string providedTitle(const std::string& progressKey, std::string_view local
   return {};
 }
 
-int daysInYear(int year) {
-  return std::chrono::year{year}.is_leap() ? 366 : 365;
-}
-
-// A level's days by key. A hosted database may answer a node whose keys are all small numbers as
-// an array: its indices are the day keys.
-std::vector<std::pair<std::string, const nlohmann::json*>> daysOf(const nlohmann::json& level) {
-  std::vector<std::pair<std::string, const nlohmann::json*>> days;
-  if (level.is_object())
-    for (const auto& [key, day] : level.items()) days.emplace_back(key, &day);
-  if (level.is_array())
-    for (std::size_t at = 0; at < level.size(); ++at)
-      if (!level[at].is_null()) days.emplace_back(std::to_string(at), &level[at]);
-  return days;
+// The board's today: the day the hub or the challenge took, so that the board and the post agree;
+// else the clock's UTC date.
+year_month_day boardDay(TimePoint now) {
+  const year_month_day clockDay{floor<days>(now)};
+  if (login::dayOfYear == 0) return clockDay;
+  const year dayYear = login::yearOfDay != 0 ? year{login::yearOfDay} : clockDay.year();
+  return year_month_day{sys_days{dayYear / January / 1} + days{login::dayOfYear - 1}};
 }
 
 void setSprite(GameObject& row, const char* child, const std::string& sprite) {
@@ -378,11 +371,10 @@ void results::startDayRead() {
   RealtimeDatabase* database = services().database;
   if (database == nullptr) return;
   const TimePoint now = services().clock->now();
-  const int today = login::dayOfYear != 0 ? login::dayOfYear : utcDayOfYear(now);
-  const int lastYear = static_cast<int>(year_month_day{floor<days>(now)}.year()) - 1;
+  const year_month_day today = boardDay(now);
   const ChallengeKind kind = boardKind();
   const int level = choice::challengeLevel;
-  const int week = challengeWeek(now, services().deviceLocale);
+  const IsoWeek week = challengeWeek(now);
   const DatabasePath node =
       DatabasePath("Daily" + std::string(kindWord(kind)) + "Challenge") / level;
   Log& log = *services().log;
@@ -395,21 +387,31 @@ void results::startDayRead() {
       if (kind == ChallengeKind::Spelling) log.error("task faulted: " + reply.error);
       return;
     }
-    const auto days = daysOf(reply.value);
-    std::vector<std::string> keys;
-    for (const auto& day : days) keys.push_back(day.first);
-    const auto plan = planDays(keys, today, daysInYear(lastYear));
+    const std::vector<DayGroup> groups = groupDays(reply.value, today);
+    std::vector<std::optional<sys_days>> dates;
+    for (const DayGroup& group : groups) dates.push_back(group.date);
+    const auto plan = planDays(dates, sys_days{today});
     const TextCollator collator(locale);
-    for (std::size_t at = 0; at < keys.size(); ++at) {
-      const nlohmann::json& day = *days[at].second;
-      if (plan[at] == DayUse::Today) challengeData[0] = parseDayBoard(day, collator);
-      if (plan[at] == DayUse::Yesterday) challengeData[1] = parseDayBoard(day, collator);
-      if (plan[at] == DayUse::Delete) database->remove(node / keys[at]);
+    for (std::size_t at = 0; at < groups.size(); ++at) {
+      const DayGroup& group = groups[at];
+      if (plan[at] == DayUse::Today) challengeData[0] = parseDayBoard(group.players, collator);
+      if (plan[at] == DayUse::Yesterday) challengeData[1] = parseDayBoard(group.players, collator);
+      if (plan[at] != DayUse::Delete) continue;
+      // Players of another year in a day node that holds today's are deleted one by one.
+      if (group.wholeDay) {
+        database->remove(node.storedChild(group.dayKey));
+      } else {
+        for (const auto& [player, entry] : group.players.items())
+          database->remove((node / group.dayKey).storedChild(player));
+      }
     }
     reads->finished = true;
-    database->read(weeklyBestNode(kind, week, level), [&weeklyField](const DatabaseReply& best) {
-      if (best.ok && best.value.is_string()) weeklyField = best.value.get<std::string>();
-    });
+    database->read(weeklyNode(kind, week.week),
+                   [&weeklyField, level, week](const DatabaseReply& best) {
+                     if (!best.ok) return;
+                     if (const auto record = recordOfWeek(best.value, level, week))
+                       weeklyField = *record;
+                   });
   });
 }
 

@@ -380,9 +380,17 @@ void spellingTest::drawChallenge() {
   gameStarted = true;
   choice::challengeLevel = services().prefs->getInt(login::selectedChild + "challengelevel", 0);
   const Clock& clock = *services().clock;
-  const ChallengeWords drawn = drawChallengeWords(login::definitionWords, choice::challengeLevel,
-                                                  [&] { return utcDayOfYear(clock.now()); });
-  login::dayOfYear = drawn.dayOfYear != 0 ? drawn.dayOfYear : utcDayOfYear(clock.now());
+  // The year is taken with each day, so the two always name the same date.
+  int year = 0;
+  const ChallengeWords drawn =
+      drawChallengeWords(login::definitionWords, choice::challengeLevel, [&] {
+        const TimePoint now = clock.now();
+        year = utcYear(now);
+        return utcDayOfYear(now);
+      });
+  const TimePoint now = clock.now();
+  login::dayOfYear = drawn.dayOfYear != 0 ? drawn.dayOfYear : utcDayOfYear(now);
+  login::yearOfDay = drawn.dayOfYear != 0 ? year : utcYear(now);
   currentList = drawn.words;
   currentSentence = drawn.sentences;
   if (currentList.empty()) {

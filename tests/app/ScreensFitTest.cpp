@@ -435,9 +435,9 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
     }
     screen.database().set(level / login::dayOfYear, day);
     screen.database().set(level / (login::dayOfYear - 1), yesterday);
-    screen.database().set(
-        DatabasePath("BestSpellingChallenge") / challengeWeek(now, GetParam().locale) / 3,
-        "010100Alexandrinaaa SE");
+    const IsoWeek week = challengeWeek(now);
+    screen.database().set(weeklyNode(ChallengeKind::Spelling, week.week),
+                          {{"3", "010100Alexandrinaaa SE"}, {"years", {{"3", week.year}}}});
     screen.database().set(DatabasePath("MathBestTimes") / "advanced" / 7, times);
     if (board == "best times") {
       choice::testSelected = "tables";

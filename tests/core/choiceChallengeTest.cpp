@@ -72,8 +72,11 @@ TEST_F(ChallengePanel, AKindPlayedTodayShowsItsMessageWhileTheOthersOfferTheirCh
   screen.prefs().setString("Mayachallengegradelevel", "Grade < 3");
   open();
   login::lastPlayedSubtractionChallenge = 69;
+  login::lastPlayedSubtractionChallengeYear = 2026;
   login::lastPlayedSpellingChallenge = 69 + 365;  // another day
+  login::lastPlayedSpellingChallengeYear = 2026;
   login::lastPlayedAdditionChallenge = 68;
+  login::lastPlayedAdditionChallengeYear = 2026;
   screen.tap("challengeButton");
   EXPECT_EQ(login::dayOfYear, 69);
   screen.tap("subtractionChallengeButton");
@@ -89,9 +92,17 @@ TEST_F(ChallengePanel, AKindPlayedTodayShowsItsMessageWhileTheOthersOfferTheirCh
   EXPECT_FALSE(screen.shown("choices"));
   EXPECT_TRUE(screen.shown("startChallengeButton"));
 
-  // The same day number a year later counts as played.
+  // The same day number of the year before, or of no known year, is another day.
+  for (const int year : {2025, 0}) {
+    screen.tap("closeChallengeButton");
+    login::lastPlayedSpellingChallenge = 69;
+    login::lastPlayedSpellingChallengeYear = year;
+    screen.tap("challengeButton");
+    screen.tap("spellingChallengeButton");
+    EXPECT_TRUE(screen.shown("startChallengeButton")) << year;
+  }
   screen.tap("closeChallengeButton");
-  login::lastPlayedSpellingChallenge = 69;
+  login::lastPlayedSpellingChallengeYear = 2026;
   screen.tap("challengeButton");
   screen.tap("spellingChallengeButton");
   EXPECT_FALSE(screen.shown("startChallengeButton"));

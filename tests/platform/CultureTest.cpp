@@ -62,5 +62,30 @@ TEST(CalendarWeek, WeeksAcrossYearEndsUnderEachRule) {
   EXPECT_EQ(weekOfYear(2026y / December / 31, weekCulture("en_US")), 53);
 }
 
+// The one week every device posts its weekly best under, whatever its culture.
+TEST(CalendarWeek, IsoWeeksBelongToTheYearOfTheirThursday) {
+  const struct {
+    year_month_day date;
+    IsoWeek week;
+  } cases[] = {
+      {2026y / January / 1, {2026, 1}},     // a Thursday
+      {2026y / March / 10, {2026, 11}},     //
+      {2026y / December / 31, {2026, 53}},  // a Thursday
+      {2027y / January / 1, {2026, 53}},    // a Friday: still the week of 31 December
+      {2027y / January / 3, {2026, 53}},    // a Sunday
+      {2027y / January / 4, {2027, 1}},     // the Monday en_US and sv_SE numbered apart
+      {2025y / December / 29, {2026, 1}},   // a Monday in week 1 of the next year
+      {2024y / December / 30, {2025, 1}},  {2020y / December / 31, {2020, 53}},
+      {2021y / January / 3, {2020, 53}},   {2024y / February / 29, {2024, 9}},
+  };
+  for (const auto& [date, week] : cases) {
+    const IsoWeek got = isoWeek(date);
+    EXPECT_EQ(got, week) << static_cast<int>(date.year()) << "-"
+                         << static_cast<unsigned>(date.month()) << "-"
+                         << static_cast<unsigned>(date.day()) << ": " << got.year << " week "
+                         << got.week;
+  }
+}
+
 }  // namespace
 }  // namespace quillby

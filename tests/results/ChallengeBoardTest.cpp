@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/localization/Collation.hpp"
 
 namespace quillby {
 namespace {
 
 using nlohmann::json;
+using namespace std::chrono;
 
 TEST(ChallengeBoard, RankingStringsJoinTheRightAnswersTheTimeLeftAndThePlayer) {
   EXPECT_EQ(rankingString(10, 73, "Mia AU"), "010427Mia AU");
@@ -69,42 +72,102 @@ TEST(ChallengeBoard, RowsShowThePercentCutToAWholeNumberAndTheTime) {
   EXPECT_FALSE(boardRow("00x420Mia AU", 10));
 }
 
+// What the read does with each day key of a level whose players were stored without their year.
+std::vector<DayUse> planOfKeys(const std::vector<std::string>& keys, year_month_day today) {
+  json level = json::object();
+  for (const auto& key : keys) level[key] = {{"Mia AU", {{"correct", 1}, {"time", 2}}}};
+  const auto groups = groupDays(level, today);
+  std::vector<std::optional<sys_days>> dates;
+  for (const auto& group : groups) dates.push_back(group.date);
+  const auto plan = planDays(dates, sys_days{today});
+  std::vector<DayUse> byKey;
+  for (const auto& key : keys)
+    for (std::size_t at = 0; at < groups.size(); ++at)
+      if (groups[at].dayKey == key) byKey.push_back(plan[at]);
+  return byKey;
+}
+
+// Day 40 is 9 February; in 2027 day 1 follows day 365 of 2026, in 2025 day 366 of 2024.
 TEST(ChallengeBoard, DayPlans) {
   using enum DayUse;
   struct Case {
     const char* what;
     std::vector<std::string> keys;
-    int today;
-    int daysLastYear;
+    year_month_day today;
     std::vector<DayUse> plan;
   } cases[] = {
       {"day 40 keeps 40 and 39 and deletes 38 and older",
        {"37", "38", "39", "40"},
-       40,
-       365,
+       2026y / February / 9,
        {Delete, Delete, Yesterday, Today}},
-      {"nobody played today: yesterday still shows", {"39", "30"}, 40, 365, {Yesterday, Keep}},
+      {"nobody played today: yesterday still shows",
+       {"39", "30"},
+       2026y / February / 9,
+       {Yesterday, Keep}},
       {"a clock days ahead keeps the two newest days",
        {"150", "149", "148", "140"},
-       200,
-       365,
+       2026y / July / 19,
        {Keep, Keep, Delete, Delete}},
-      {"the newest day is kept however old", {"100"}, 200, 365, {Keep}},
-      {"on 1 January the last day of a common year is yesterday",
+      {"the newest day is kept however old", {"100"}, 2026y / July / 19, {Keep}},
+      {"on 1 January the last day of a common year is yesterday, the one before is old",
        {"365", "1", "364"},
-       1,
-       365,
-       {Yesterday, Today, Keep}},
-      {"and of a leap year", {"366", "365"}, 1, 366, {Yesterday, Keep}},
-      {"a key above today is never deleted",
+       2027y / January / 1,
+       {Yesterday, Today, Delete}},
+      {"and of a leap year", {"366", "365"}, 2025y / January / 1, {Yesterday, Keep}},
+      {"a key above today is of the year before, so it is gone before its number comes round",
        {"300", "20", "19", "18"},
-       20,
-       365,
-       {Keep, Today, Yesterday, Delete}},
-      {"keys that are no day", {"x", "-3", "0", "40"}, 40, 365, {Keep, Keep, Keep, Today}},
+       2026y / January / 20,
+       {Delete, Today, Yesterday, Delete}},
+      {"day 366 after common years is years old",
+       {"366", "2", "1"},
+       2027y / January / 2,
+       {Delete, Today, Yesterday}},
+      {"keys that are no day",
+       {"x", "-3", "0", "367", "40"},
+       2026y / February / 9,
+       {Keep, Keep, Keep, Keep, Today}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(planDays(c.keys, c.today, c.daysLastYear), c.plan) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(planOfKeys(c.keys, c.today), c.plan) << c.what;
+}
+
+// Players stored with their year: a day number that comes round again holds last year's players
+// beside today's, and only today's are shown.
+TEST(ChallengeBoard, PlayersOfAnotherYearInADayNodeAreTheirOwnGroup) {
+  const json level = {
+      {"360",
+       {{"Old AU", {{"correct", 10}, {"time", 50}, {"year", 2026}}},
+        {"New US", {{"correct", 5}, {"time", 60}, {"year", 2027}}},
+        {"Legacy GB", {{"correct", 3}, {"time", 70}}}}},  // no year: the nearest past day 360
+      {"359", {{"Ann GB", {{"correct", 1}, {"time", 9}, {"year", 2027}}}}},
+      {"361", {{"Last SE", {{"correct", 2}, {"time", 9}, {"year", 2026}}}}},
+      {"100", {{"Odd US", {{"correct", 2}, {"time", 9}, {"year", "2027"}}}}},  // not a year
+  };
+  const year_month_day today = 2027y / December / 26;  // day 360
+  const auto groups = groupDays(level, today);
+  std::vector<std::optional<sys_days>> dates;
+  for (const auto& group : groups) dates.push_back(group.date);
+  const auto plan = planDays(dates, sys_days{today});
+  std::map<std::string, DayUse> byPlayer;
+  std::map<std::string, bool> whole;
+  for (std::size_t at = 0; at < groups.size(); ++at)
+    for (const auto& [player, entry] : groups[at].players.items()) {
+      byPlayer[player] = plan[at];
+      whole[player] = groups[at].wholeDay;
+    }
+  using enum DayUse;
+  EXPECT_EQ(byPlayer, (std::map<std::string, DayUse>{{"Old AU", Delete},
+                                                     {"New US", Today},
+                                                     {"Legacy GB", Today},
+                                                     {"Ann GB", Yesterday},
+                                                     {"Last SE", Delete},
+                                                     {"Odd US", Keep}}));
+  EXPECT_FALSE(whole["Old AU"]) << "deleted alone, not with today's players";
+  EXPECT_TRUE(whole["Last SE"]);
+
+  // A player dated after today: this clock runs behind the others, so nothing is deleted.
+  EXPECT_EQ(
+      planDays({sys_days{2027y / December / 29}, sys_days{2027y / December / 1}}, sys_days{today}),
+      (std::vector<DayUse>{Keep, Keep}));
 }
 
 TEST(ChallengeBoard, WeeklyBestRecords) {

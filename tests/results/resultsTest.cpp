@@ -257,7 +257,9 @@ TEST_P(ChallengeResults, TodayAndYesterdayRankedTheWeeksBestAndOldDaysDeleted) {
                                      {"Bad US", {{"correct", 10}, {"time", 900}}}});
   screen.database().set(level / 39, {{"Kim GB", {{"correct", 10}, {"time", 120}}}});
   screen.database().set(level / 38, {{"Old US", {{"correct", 1}, {"time", 1}}}});
-  screen.database().set(DatabasePath("BestSpellingChallenge") / 7 / 2, "010073Mia AU");
+  // 9 February 2026 is in ISO week 7 of 2026.
+  screen.database().set(DatabasePath("BestSpellingChallenge") / 7,
+                        {{"2", "010073Mia AU"}, {"years", {{"2", 2026}}}});
   screen.settleDatabase();
   open("challenge");
 
@@ -291,17 +293,52 @@ TEST_P(ChallengeResults, OnFirstJanuaryTheYearsLastDayIsYesterday) {
   login::dayOfYear = 1;
   choice::tablesTypeSelected = "basic";
   const DatabasePath level = DatabasePath("DailyMultiplicationChallenge") / 2;
-  screen.database().set(level / 365, {{"Kim GB", {{"correct", 7}, {"time", 100}}}});
+  screen.database().set(level / 365, {{"Kim GB", {{"correct", 7}, {"time", 100}}},
+                                      {"Ada SE", {{"correct", 8}, {"time", 100}, {"year", 2026}}},
+                                      {"Eve US", {{"correct", 9}, {"time", 100}, {"year", 2025}}}});
   screen.database().set(level / 300, {{"Old US", {{"correct", 1}, {"time", 1}}}});
+  screen.database().set(level / 1, {{"Zed US", {{"correct", 1}, {"time", 9}, {"year", 2027}}}});
   screen.settleDatabase();
   open("timestables");
-  EXPECT_TRUE(column("challengeRows", "name").empty());
+  EXPECT_EQ(column("challengeRows", "name"), (std::vector<std::string>{"Zed US"}));
   screen.tap("yesterdaysResults");
-  ASSERT_EQ(column("challengeRows", "name"), (std::vector<std::string>{"Kim GB"}));
-  EXPECT_EQ(column("challengeRows", "percent")[0], "58% correct");
+  ASSERT_EQ(column("challengeRows", "name"), (std::vector<std::string>{"Ada SE", "Kim GB"}));
+  EXPECT_EQ(column("challengeRows", "percent")[1], "58% correct");
   screen.settleDatabase();
-  EXPECT_TRUE(tree()["DailyMultiplicationChallenge"]["2"].contains("300"))
-      << "a day above today is left alone";
+  const json stored = tree()["DailyMultiplicationChallenge"]["2"];
+  EXPECT_FALSE(stored.contains("300")) << "day 300 of last year is gone before it comes round";
+  EXPECT_EQ(stored["365"].size(), 2u) << "the player of 2025 alone is deleted: " << stored.dump();
+  EXPECT_FALSE(stored["365"].contains("Eve US"));
+}
+
+// 26 December 2027 is day 360, as 26 December 2026 was; it is in ISO week 51 of 2027, and
+// 21 December 2026 was in ISO week 52 of 2026.
+TEST_P(ChallengeResults, ADayOrAWeekOfTheYearBeforeIsNotThisYears) {
+  screen.clock().set(std::chrono::sys_days{std::chrono::year{2027} / 12 / 26} +
+                     std::chrono::hours{9});
+  login::dayOfYear = 360;
+  login::yearOfDay = 2027;
+  const DatabasePath level = DatabasePath("DailySpellingChallenge") / 2;
+  screen.database().set(level / 360, {{"Old AU", {{"correct", 10}, {"time", 50}, {"year", 2026}}},
+                                      {"New US", {{"correct", 5}, {"time", 60}, {"year", 2027}}}});
+  screen.database().set(level / 359, {{"Last SE", {{"correct", 9}, {"time", 50}, {"year", 2026}}}});
+  screen.database().set(DatabasePath("BestSpellingChallenge") / 51,
+                        {{"2", "010050Old AU"}, {"years", {{"2", 2026}}}});
+  screen.settleDatabase();
+  const std::string bannerBefore = [&] {
+    open("challenge");
+    return screen.text("weeklyText");
+  }();
+  EXPECT_EQ(column("challengeRows", "name"), (std::vector<std::string>{"New US"}));
+  screen.tap("yesterdaysResults");
+  EXPECT_TRUE(column("challengeRows", "name").empty()) << "day 359 of 2026 is not yesterday";
+  EXPECT_EQ(bannerBefore.find("Old"), std::string::npos) << bannerBefore;
+  EXPECT_FALSE(screen.shown("weeklyFlag"));
+  EXPECT_EQ(login::bestWeeklySpellingChallengePlayer, "000000player AU");
+  screen.settleDatabase();
+  const json stored = tree()["DailySpellingChallenge"]["2"];
+  EXPECT_FALSE(stored.contains("359")) << stored.dump();
+  EXPECT_EQ(stored["360"], (json{{"New US", {{"correct", 5}, {"time", 60}, {"year", 2027}}}}));
 }
 
 // A hosted database may answer a level whose day keys are all small numbers as an array.

@@ -64,6 +64,12 @@ DatabasePath DatabasePath::operator/(std::string_view key) const {
   return child;
 }
 
+DatabasePath DatabasePath::storedChild(std::string_view storedKey) const {
+  DatabasePath child = *this;
+  child.keys_.emplace_back(storedKey);
+  return child;
+}
+
 std::string DatabasePath::text() const {
   std::string joined;
   for (const auto& key : keys_) {

@@ -23,6 +23,8 @@ class DatabasePath final {
 
   DatabasePath operator/(std::string_view key) const;
   DatabasePath operator/(int number) const { return *this / std::to_string(number); }
+  // The child under a key as a read returned it (already escaped).
+  DatabasePath storedChild(std::string_view storedKey) const;
 
   const std::vector<std::string>& keys() const { return keys_; }
   bool isRoot() const { return keys_.empty(); }

@@ -41,4 +41,14 @@ void EmbeddedDatabase::remove(const DatabasePath& path, DatabaseContinuation the
   replies_.add(std::move(then), answer(ok, "delete", path, std::move(error)));
 }
 
+void EmbeddedDatabase::update(const DatabasePath& path, DatabaseUpdate decide,
+                              DatabaseContinuation then) {
+  std::string error;
+  nlohmann::json value;
+  const bool ok = tree_.update(path, decide, value, error);
+  DatabaseReply reply = answer(ok, "update", path, std::move(error));
+  reply.value = std::move(value);
+  replies_.add(std::move(then), std::move(reply));
+}
+
 }  // namespace quillby

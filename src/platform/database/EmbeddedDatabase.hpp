@@ -21,6 +21,8 @@ class EmbeddedDatabase final : public RealtimeDatabase {
   void set(const DatabasePath& path, nlohmann::json value, DatabaseContinuation then = {}) override;
   void read(const DatabasePath& path, DatabaseContinuation then) override;
   void remove(const DatabasePath& path, DatabaseContinuation then = {}) override;
+  void update(const DatabasePath& path, DatabaseUpdate decide,
+              DatabaseContinuation then = {}) override;
   void deliverReplies() override { replies_.deliver(); }
   bool busy() const override { return !replies_.empty(); }
 

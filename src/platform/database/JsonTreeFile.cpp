@@ -192,18 +192,47 @@ bool JsonTreeFile::writeLeaves(const std::string& path, const nlohmann::json& va
   return runToEnd(connection_, insert_, error);
 }
 
+bool JsonTreeFile::replaceNode(const DatabasePath& path, const nlohmann::json& storedValue,
+                               std::string& error) {
+  const std::string where = path.text();
+  return eraseSubtree(where, error) && eraseLeafAncestors(path, error) &&
+         writeLeaves(where, storedValue, error);
+}
+
 bool JsonTreeFile::set(const DatabasePath& path, const nlohmann::json& value, std::string& error) {
   if (connection_ == nullptr) {
     error = "the realtime database is not open";
     return false;
   }
   if (!execute(connection_, "BEGIN IMMEDIATE", error)) return false;
-  const std::string where = path.text();
-  if (eraseSubtree(where, error) && eraseLeafAncestors(path, error) &&
-      writeLeaves(where, withEscapedKeys(value), error) && execute(connection_, "COMMIT", error))
+  if (replaceNode(path, withEscapedKeys(value), error) && execute(connection_, "COMMIT", error))
     return true;
   std::string ignored;
   execute(connection_, "ROLLBACK", ignored);
+  return false;
+}
+
+bool JsonTreeFile::update(
+    const DatabasePath& path,
+    const std::function<std::optional<nlohmann::json>(const nlohmann::json&)>& decide,
+    nlohmann::json& value, std::string& error) {
+  if (connection_ == nullptr) {
+    error = "the realtime database is not open";
+    return false;
+  }
+  // The write lock is taken before the read, so no other process changes the node in between.
+  if (!execute(connection_, "BEGIN IMMEDIATE", error)) return false;
+  if (readNode(path.text(), value, error)) {
+    const std::optional<nlohmann::json> decided = decide(value);
+    if (!decided && execute(connection_, "COMMIT", error)) return true;
+    // Read back, so the reply holds the node as stored (nulls gone, arrays keyed by index).
+    if (decided && replaceNode(path, *decided, error) && readNode(path.text(), value, error) &&
+        execute(connection_, "COMMIT", error))
+      return true;
+  }
+  std::string ignored;
+  execute(connection_, "ROLLBACK", ignored);
+  value = nullptr;
   return false;
 }
 
@@ -212,7 +241,10 @@ bool JsonTreeFile::read(const DatabasePath& path, nlohmann::json& value, std::st
     error = "the realtime database is not open";
     return false;
   }
-  const std::string where = path.text();
+  return readNode(path.text(), value, error);
+}
+
+bool JsonTreeFile::readNode(const std::string& where, nlohmann::json& value, std::string& error) {
   value = nullptr;
   bindSubtree(selectBelow_, where);
   int code = SQLITE_ROW;

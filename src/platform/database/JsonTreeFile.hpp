@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -32,12 +34,19 @@ class JsonTreeFile final {
   // Each returns false and fills `error` when SQLite refuses; the tree is then unchanged.
   bool set(const DatabasePath& path, const nlohmann::json& value, std::string& error);
   bool read(const DatabasePath& path, nlohmann::json& value, std::string& error);
+  // Reads the node and writes what `decide` answers in its place (its keys as stored) in one
+  // transaction; `value` is the node as it is left.
+  bool update(const DatabasePath& path,
+              const std::function<std::optional<nlohmann::json>(const nlohmann::json&)>& decide,
+              nlohmann::json& value, std::string& error);
 
   bool persistent() const { return persistent_; }
 
  private:
   bool open(const std::string& name, std::string& error);
   void close();
+  bool readNode(const std::string& where, nlohmann::json& value, std::string& error);
+  bool replaceNode(const DatabasePath& path, const nlohmann::json& storedValue, std::string& error);
   bool writeLeaves(const std::string& path, const nlohmann::json& value, std::string& error);
   bool eraseSubtree(const std::string& path, std::string& error);
   bool eraseLeafAncestors(const DatabasePath& path, std::string& error);

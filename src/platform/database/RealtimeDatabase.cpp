@@ -21,6 +21,15 @@ nlohmann::json withEscapedKeys(const nlohmann::json& value) {
   return value;
 }
 
+nlohmann::json keyedChildren(const nlohmann::json& node) {
+  if (node.is_object()) return node;
+  nlohmann::json children = nlohmann::json::object();
+  if (node.is_array())
+    for (std::size_t at = 0; at < node.size(); ++at)
+      if (!node[at].is_null()) children[std::to_string(at)] = node[at];
+  return children;
+}
+
 std::unique_ptr<RealtimeDatabase> openRealtimeDatabase(const Settings& settings, HttpClient& http,
                                                        const std::filesystem::path& dataFolder,
                                                        Log& log) {

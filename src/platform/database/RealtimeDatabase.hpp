@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,11 @@ struct DatabaseReply {
 
 using DatabaseContinuation = std::function<void(const DatabaseReply&)>;
 
+// What `update` puts in a node's place, given the node as it is (null when it does not exist);
+// nothing leaves the node as it is. Both values hold stored keys: a new key from typed text is
+// made with `escapeKey`.
+using DatabaseUpdate = std::function<std::optional<nlohmann::json>(const nlohmann::json& node)>;
+
 // The realtime database the daily challenges and the boards share: a JSON tree whose nodes are
 // set, read once with their children, and deleted. Requests never block the frame: each one's
 // continuation runs on the main thread, on a later frame than the request, in the order the
@@ -42,6 +48,15 @@ class RealtimeDatabase {
                    DatabaseContinuation then = {}) = 0;
   virtual void read(const DatabasePath& path, DatabaseContinuation then) = 0;
   virtual void remove(const DatabasePath& path, DatabaseContinuation then = {}) = 0;
+  // Compares and sets in one step: `decide` is given the node and what it answers is written
+  // only if nobody has changed the node since; if someone has, `decide` is asked again with the
+  // node as it is now; after `kMostUpdateTries` writes refused that way the reply fails. So two
+  // devices updating one node at once never lose a write. `decide` runs on the main thread,
+  // during the call or on a later frame, perhaps more than once: it only looks at the node. The
+  // reply's value is the node as the update left it.
+  virtual void update(const DatabasePath& path, DatabaseUpdate decide,
+                      DatabaseContinuation then = {}) = 0;
+  static constexpr int kMostUpdateTries = 5;
 
   // Runs the continuations of the requests answered since the last call; the frame loop calls
   // it once per frame, on the main thread.
@@ -52,6 +67,10 @@ class RealtimeDatabase {
 
 // `value` with every object key escaped as a path key is: the keys a set writes are stored keys.
 nlohmann::json withEscapedKeys(const nlohmann::json& value);
+// A node's children as an object by key: a hosted database may answer a node whose keys are all
+// small numbers as an array, whose indices are the keys (null entries are no children). Empty for
+// a value without children.
+nlohmann::json keyedChildren(const nlohmann::json& node);
 
 // The database the settings name: the hosted one at "databaseUrl" (with "databaseToken") when
 // that is set, else the embedded store in the data folder.

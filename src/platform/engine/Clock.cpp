@@ -22,6 +22,11 @@ int utcDayOfYear(TimePoint when) {
   return static_cast<int>((day - newYear).count()) + 1;
 }
 
+int utcYear(TimePoint when) {
+  return static_cast<int>(
+      std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(when)}.year());
+}
+
 bool parseUtcTime(std::string_view text, TimePoint& result) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   if (!readNumber(text, 0, 4, year) || text.size() < 10 || text[4] != '-' || text[7] != '-' ||

@@ -46,6 +46,8 @@ class SettableClock final : public Clock {
 
 // The day of the year of a UTC time, 1 for the first of January.
 int utcDayOfYear(TimePoint when);
+// The UTC calendar year of `when`.
+int utcYear(TimePoint when);
 
 // Parses "2026-12-27T08:30:00Z" (or without the time, or without "Z"); false on malformed text.
 bool parseUtcTime(std::string_view text, TimePoint& result);

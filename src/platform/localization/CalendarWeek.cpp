@@ -17,4 +17,13 @@ int weekOfYear(year_month_day date, const WeekCulture& culture) {
   return (dayIndex - weekOneStart) / 7 + 1;
 }
 
+IsoWeek isoWeek(year_month_day date) {
+  // The week belongs to the year of its Thursday.
+  const sys_days day{date};
+  const sys_days thursday = day - (weekday{day} - Monday) + days{3};
+  const year thursdayYear = year_month_day{thursday}.year();
+  const int dayIndex = (thursday - sys_days{thursdayYear / January / 1}).count();
+  return {static_cast<int>(thursdayYear), dayIndex / 7 + 1};
+}
+
 }  // namespace quillby

@@ -21,4 +21,14 @@ struct WeekCulture {
 // year (31 December 2026 is week 53 under the first rule with Sunday, not week 1 of 2027).
 int weekOfYear(std::chrono::year_month_day date, const WeekCulture& culture);
 
+// The ISO 8601 week of a date: weeks begin on Monday, and week 1 is the week that holds the
+// year's first Thursday, so the days around 1 January may belong to the week-year before or after
+// (1 January 2027 is in week 53 of 2026; 29 December 2025 in week 1 of 2026).
+struct IsoWeek {
+  int year = 0;
+  int week = 0;
+  bool operator==(const IsoWeek&) const = default;
+};
+IsoWeek isoWeek(std::chrono::year_month_day date);
+
 }  // namespace quillby

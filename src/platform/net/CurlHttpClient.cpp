@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/engine/Log.hpp"
+#include "platform/net/AddressForLog.hpp"
 
 namespace quillby {
 namespace {
@@ -31,6 +32,22 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* ta
   }
   sink.body.append(data, length);
   return length;
+}
+
+// One header line of the answer ("Name: value\r\n"); a status line starts the list again.
+std::size_t keepHeader(char* data, std::size_t size, std::size_t count, void* target) {
+  auto& headers = *static_cast<std::vector<std::pair<std::string, std::string>>*>(target);
+  std::string_view line(data, size * count);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  if (line.starts_with("HTTP/")) {
+    headers.clear();
+  } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+      value.remove_prefix(1);
+    headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
+  }
+  return size * count;
 }
 
 // Curl calls this often while a transfer runs, also while it connects; non-zero aborts it.
@@ -83,10 +100,6 @@ bool writeDownload(const std::filesystem::path& file, const std::string& body) {
 }
 
 }  // namespace
-
-std::string addressForLog(const std::string& url) {
-  return url.substr(0, url.find_first_of("?#"));
-}
 
 CurlHttpClient::CurlHttpClient(Log& log, int workers) : log_(log) {
   initialiseCurlOnce();
@@ -158,6 +171,8 @@ HttpResponse CurlHttpClient::perform(const HttpRequest& request, const std::atom
   BodySink sink{response.body, request.maxBodyBytes};
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, keepHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &response.headers);
   // A declared length past the limit ends the request before any of it is read.
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
@@ -173,11 +188,13 @@ HttpResponse CurlHttpClient::perform(const HttpRequest& request, const std::atom
   if (sink.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
     response.error = "the answer is larger than " + std::to_string(request.maxBodyBytes) + " bytes";
     response.body.clear();
+    response.headers.clear();
     return response;
   }
   if (result != CURLE_OK) {
     response.error = reason[0] != '\0' ? reason : curl_easy_strerror(result);
     response.body.clear();
+    response.headers.clear();
     return response;
   }
   long status = 0;

@@ -17,7 +17,7 @@ class Log;
 
 // HTTP over libcurl. Requests wait in a queue that a few worker threads work through, so the
 // frame loop never blocks on the network; each request has its own time-out. Failures are logged
-// with the method, the address without its query (which may hold a key) and curl's reason;
+// with the method, the address as `addressForLog` gives it and curl's reason;
 // request headers and bodies are never logged, since they carry keys.
 class CurlHttpClient final : public HttpClient {
  public:
@@ -45,8 +45,5 @@ class CurlHttpClient final : public HttpClient {
   std::atomic<bool> cancelled_{false};
   std::vector<std::thread> workers_;
 };
-
-// The address without its query and fragment, for log lines.
-std::string addressForLog(const std::string& url);
 
 }  // namespace quillby

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,7 +37,18 @@ struct HttpResponse {
   int status = 0;  // 0 when no answer came (no network, time-out, refused)
   std::string body;
   std::string error;  // why no answer came; never holds request headers (they may carry keys)
+  std::vector<std::pair<std::string, std::string>> headers;  // the answer's, in its order
   bool ok() const { return status >= 200 && status < 300; }
+  // The value of the answer's first header of that name (in any case); empty when it has none.
+  std::string header(std::string_view name) const {
+    for (const auto& [key, value] : headers)
+      if (std::equal(key.begin(), key.end(), name.begin(), name.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) ==
+                   std::tolower(static_cast<unsigned char>(b));
+          }))
+        return value;
+    return {};
+  }
 };
 
 // A request on its way. The screen polls it over frames (`co_await until([&] { return

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <thread>
+
 #include "platform/database/DatabaseTestSupport.hpp"
 #include "platform/database/LocalJsonTreeServer.hpp"
 #include "platform/engine/Log.hpp"
@@ -47,6 +50,52 @@ TEST(HostedDatabase, TheTokenGoesEscapedInTheQueryAndNeverIntoTheLog) {
   EXPECT_FALSE(logHolds(log, "wrong-token-123"));
   EXPECT_FALSE(logHolds(log, "t&k=1"));
   EXPECT_FALSE(logHolds(log, "t%26k"));
+}
+
+// The write of an update whose node another device changed after the read is refused; the
+// update decides again on the other device's value, and gives up after a few refusals.
+TEST(HostedDatabase, AnUpdateDecidesAgainWhenTheNodeChangedAndGivesUpAfterAFewRefusals) {
+  LocalJsonTreeServer server;
+  Log log;
+  log.startCapture();
+  CurlHttpClient http(log);
+  HostedDatabase first(http, server.address(), "", log);
+  HostedDatabase second(http, server.address(), "", log);
+  const DatabasePath counter = DatabasePath("BestSpellingChallenge") / 1;
+  std::vector<json> seen;
+  const auto addOne = [&](const json& node) -> std::optional<json> {
+    seen.push_back(node);
+    return json(node.is_number() ? node.get<int>() + 1 : 1);
+  };
+  const auto gets = [&] {
+    int count = 0;
+    for (const auto& request : server.seen()) count += request.method == "GET" ? 1 : 0;
+    return count;
+  };
+
+  server.setTree({{"BestSpellingChallenge", {{"1", 10}}}});
+  DatabaseReply reply;
+  first.update(counter, addOne, [&](const DatabaseReply& got) { reply = got; });
+  for (int wait = 0; wait < 5000 && gets() == 0; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(gets(), 1) << "the first device has read 10";
+  second.set(counter, 20);  // the second device writes before the first one's write
+  settle(second);
+  settle(first);
+  EXPECT_TRUE(reply.ok) << reply.error;
+  EXPECT_EQ(seen, (std::vector<json>{10, 20}));
+  EXPECT_EQ(reply.value, json(21));
+  EXPECT_EQ(server.tree()["BestSpellingChallenge"]["1"], json(21));
+
+  seen.clear();
+  server.refuseWrites = 1000;
+  first.update(counter, addOne, [&](const DatabaseReply& got) { reply = got; });
+  settle(first);
+  server.refuseWrites = 0;
+  EXPECT_FALSE(reply.ok);
+  EXPECT_EQ(seen.size(), std::size_t{RealtimeDatabase::kMostUpdateTries} + 1);
+  EXPECT_EQ(server.tree()["BestSpellingChallenge"]["1"], json(21));
+  EXPECT_TRUE(log.capturedContains(LogLevel::Error, "BestSpellingChallenge/1"));
 }
 
 TEST(HostedDatabase, NoAnswerInTimeOrNoServerIsAFailedReplyAndTheNextRequestsStillGo) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,7 +19,9 @@ namespace quillby {
 // A hosted realtime database for tests, on 127.0.0.1: a JSON tree in memory behind the REST
 // protocol (GET, PUT and DELETE of "/<keys>.json", the token in the query parameter "auth").
 // Like a hosted database it refuses keys holding ".", "#", "$", "[", "]" or control characters,
-// and a node left without children disappears.
+// and a node left without children disappears. Conditional writes: a request with the header
+// "X-Firebase-ETag: true" is answered with the node's "ETag"; a PUT with "if-match" lands only
+// while the node still has that ETag, else it is answered 412 with the node and its ETag.
 class LocalJsonTreeServer {
  public:
   struct Seen {
@@ -53,6 +56,8 @@ class LocalJsonTreeServer {
   }
   // Each answer waits this long first, to try the client's time-out.
   std::atomic<int> delayMs{0};
+  // The next this many conditional writes are refused as if another device had just written.
+  std::atomic<int> refuseWrites{0};
 
  private:
   static bool validKey(const std::string& key) {
@@ -101,16 +106,19 @@ class LocalJsonTreeServer {
       if (!validKey(keys.back())) return fail(response, 400, "Invalid key");
       start = slash + 1;
     }
+    const std::string current = nodeAt(keys);
+    if (request.get_header_value("X-Firebase-ETag") == "true")
+      response.set_header("ETag", etagOf(current));
     if (request.method == "GET") {
-      const nlohmann::json* node = &tree_;
-      for (const auto& key : keys) {
-        if (!node->is_object() || !node->contains(key)) {
-          node = nullptr;
-          break;
-        }
-        node = &(*node)[key];
-      }
-      response.set_content(node ? node->dump() : "null", "application/json");
+      response.set_content(current, "application/json");
+      return;
+    }
+    const bool refused = request.has_header("if-match") && refuseWrites > 0 && refuseWrites-- > 0;
+    if (refused || (request.has_header("if-match") &&
+                    request.get_header_value("if-match") != etagOf(current))) {
+      response.status = 412;
+      response.set_header("ETag", etagOf(current));
+      response.set_content(current, "application/json");
       return;
     }
     nlohmann::json value = nullptr;
@@ -130,7 +138,22 @@ class LocalJsonTreeServer {
       (*node)[keys.back()] = value;
     }
     prune(tree_);
+    if (request.get_header_value("X-Firebase-ETag") == "true")
+      response.set_header("ETag", etagOf(nodeAt(keys)));
     response.set_content(value.dump(), "application/json");
+  }
+
+  // The node's JSON text, "null" when it does not exist.
+  std::string nodeAt(const std::vector<std::string>& keys) const {
+    const nlohmann::json* node = &tree_;
+    for (const auto& key : keys) {
+      if (!node->is_object() || !node->contains(key)) return "null";
+      node = &(*node)[key];
+    }
+    return node->dump();
+  }
+  static std::string etagOf(const std::string& node) {
+    return "\"" + std::to_string(std::hash<std::string>{}(node)) + "\"";
   }
 
   std::string token_;

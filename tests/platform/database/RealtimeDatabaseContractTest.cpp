@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/database/DatabaseTestSupport.hpp"
 #include "platform/database/EmbeddedDatabase.hpp"
@@ -144,6 +145,47 @@ TEST_P(RealtimeDatabaseContract, ContinuationsRunOnALaterDeliveryInRequestOrder)
   settle(*database);
   EXPECT_EQ(order, (std::vector<std::string>{"set", R"(read {"correct":4,"time":9})", "removed"}));
   EXPECT_TRUE(readValue(kDay).is_null());
+}
+
+TEST_P(RealtimeDatabaseContract, AnUpdateWritesWhatItDecidesFromTheNodeAsStored) {
+  const DatabasePath week = DatabasePath("BestSpellingChallenge") / 31;
+  std::vector<json> seen;
+  const auto keepBetter = [&](const json& node) -> std::optional<json> {
+    seen.push_back(node);
+    if (node.is_object() && node.value("2", "") >= "010073") return std::nullopt;
+    json next = node.is_object() ? node : json::object();
+    next["2"] = "010073Mia AU";
+    next[escapeKey("Mia.Jo")] = 1;  // a key from typed text, escaped by the caller
+    return next;
+  };
+  DatabaseReply reply;
+  const auto keep = [&](const DatabaseReply& got) { reply = got; };
+
+  database->update(week, keepBetter, keep);
+  settle(*database);
+  EXPECT_TRUE(reply.ok) << reply.error;
+  const json written = {{"2", "010073Mia AU"}, {"Mia%2EJo", 1}};
+  EXPECT_EQ(reply.value, written);
+  EXPECT_EQ(readValue(week), written);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_TRUE(seen[0].is_null()) << "a missing node is null";
+
+  // Declining leaves the node; the reply holds it as it is, with its keys as stored.
+  setNow(week / "2", "011400Leo US");
+  database->update(week, keepBetter, keep);
+  settle(*database);
+  EXPECT_TRUE(reply.ok) << reply.error;
+  const json kept = {{"2", "011400Leo US"}, {"Mia%2EJo", 1}};
+  EXPECT_EQ(reply.value, kept);
+  EXPECT_EQ(seen.back(), kept);
+  EXPECT_EQ(readValue(week), kept);
+
+  // Deciding null deletes the node.
+  database->update(
+      week, [](const json&) -> std::optional<json> { return json(nullptr); }, keep);
+  settle(*database);
+  EXPECT_TRUE(reply.ok) << reply.error;
+  EXPECT_TRUE(readValue(week).is_null());
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, RealtimeDatabaseContract, testing::ValuesIn(kMakers),

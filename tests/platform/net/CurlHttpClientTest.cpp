@@ -135,7 +135,9 @@ TEST_F(CurlClient, TimeOutsAndRefusalsAnswerWithoutStatusAndLogNoSecrets) {
   EXPECT_FALSE(late.error.empty());
 
   server.stop();
-  const auto refused = waitForCall(client.send({.url = server.url("/echo")}));
+  // A name and password in the address are no more logged than the query.
+  const std::string withLogin = "http://user:secret-password@" + server.url("/echo").substr(7);
+  const auto refused = waitForCall(client.send({.url = withLogin}));
   EXPECT_EQ(refused.status, 0);
   EXPECT_FALSE(refused.ok());
 
@@ -143,6 +145,7 @@ TEST_F(CurlClient, TimeOutsAndRefusalsAnswerWithoutStatusAndLogNoSecrets) {
     EXPECT_EQ(line.find("secret"), std::string::npos) << line;
   }
   EXPECT_TRUE(log.capturedContains(LogLevel::Error, "/slow"));
+  EXPECT_TRUE(log.capturedContains(LogLevel::Error, server.url("/echo")));
 }
 
 TEST_F(CurlClient, DownloadsToAFileAndLeavesNothingOnFailure) {

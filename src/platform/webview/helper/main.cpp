@@ -9,7 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/net/AddressForLog.hpp"
+
 namespace {
+
+using quillby::addressForLog;
 
 using nlohmann::json;
 
@@ -42,12 +46,12 @@ void log(const std::string& text) {
 
 void onLoadChanged(WebKitWebView* web, WebKitLoadEvent load, gpointer) {
   const char* uri = webkit_web_view_get_uri(web);
-  if (load == WEBKIT_LOAD_STARTED) log(std::string("page started: ") + (uri ? uri : ""));
+  if (load == WEBKIT_LOAD_STARTED) log("page started: " + addressForLog(uri ? uri : ""));
   if (load == WEBKIT_LOAD_FINISHED) emit({{"event", "loaded"}, {"url", uri ? uri : ""}});
 }
 
 gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer) {
-  log(std::string("load failed: ") + (uri ? uri : "") + ": " + (error ? error->message : ""));
+  log("load failed: " + addressForLog(uri ? uri : "") + ": " + (error ? error->message : ""));
   return FALSE;
 }
 
