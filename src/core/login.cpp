@@ -5,6 +5,7 @@
 
 #include "core/AudioScript.hpp"
 #include "core/ChildNames.hpp"
+#include "core/Counters.hpp"
 #include "core/OutwardLinks.hpp"
 #include "core/WordAssets.hpp"
 #include "core/avatarButton.hpp"
@@ -415,7 +416,7 @@ void login::nameClicked(GameObject& button) {
   lastPlayedAdditionChallenge = store.getInt(child + "lastPlayedAdditionChallenge", 0);
   lastPlayedSubtractionChallenge = store.getInt(child + "lastPlayedSubtractionChallenge", 0);
   defaultAvatarNumber = store.getInt(child + "defaultAvatarNumber", kNoCharacter);
-  coinsCounter = store.getInt(child + "coins", 0);
+  coinsCounter = storedCoins(store, child);
   if (defaultAvatarNumber != kNoCharacter) {
     scene().loadScene("choice");
   } else {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/BestTimes.hpp"
 #include "core/WordAssets.hpp"
 #include "core/login.hpp"
 #include "lists/ListProgress.hpp"
@@ -147,9 +148,9 @@ void spellingLists::spellingListSelcted(GameObject& button) {
   selectedFlag(level) = true;
   if (!loadedFlag(level)) parseLevel(level);
 
-  const ArrayPrefs prefs(*services().prefs, *services().log);
   gameSelected::bestGameTimes =
-      prefs.getIntArray(login::selectedChild + "bestGameTimes" + tag, 0, kBestGameTimesSize);
+      storedBestTimes(ArrayPrefs(*services().prefs, *services().log),
+                      login::selectedChild + "bestGameTimes" + tag, kBestGameTimesSize);
   currentCorrectProvidedWords = correctWordsOf(level);
   currentCorrectProvidedWordsString = providedProgressSuffix(login::localeVal, level);
   currentProvidedSpellingList = wordsOf(level);

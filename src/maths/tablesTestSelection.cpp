@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/BestTimes.hpp"
 #include "core/login.hpp"
 #include "maths/MathsQuestions.hpp"
 #include "maths/tablesMenu.hpp"
@@ -40,10 +41,10 @@ tablesTestSelection::tablesTestSelection() {
 
 void tablesTestSelection::start() {
   showChildCard("currentUser");
-  bestTimes = ArrayPrefs(*services().prefs, *services().log)
-                  .getIntArray(login::selectedChild + "bestTimes" + tablesMenu::tablesTypeSelected,
-                               0, kTables);
-  bestTimes.resize(kTables, 0);
+  bestTimes =
+      storedBestTimes(ArrayPrefs(*services().prefs, *services().log),
+                      login::selectedChild + "bestTimes" + tablesMenu::tablesTypeSelected, kTables);
+  bestTimes.resize(kTables, kNoBestTime);
   bestGameTimes.assign(kGames, 0);
   showBestTimes();
   showSigns();
@@ -55,7 +56,7 @@ void tablesTestSelection::showBestTimes() {
       tablesMenu::tablesTypeSelected == kAdvancedTables ? kAdvancedTableCount : kTables;
   for (int t = 1; t <= shown; ++t) {
     const int best = bestTimes[static_cast<std::size_t>(t - 1)];
-    if (best == 0) continue;
+    if (best == kNoBestTime) continue;
     object(table("completed", t)).setActive(true);
     component<Text>(table("bestTime", t)).setText(std::to_string(best));
   }
@@ -83,11 +84,11 @@ void tablesTestSelection::showAdvancedTables() {
 
 void tablesTestSelection::tableNumberSelected(GameObject& button) {
   tableNumber = tableOf(button);
-  bestGameTimes = ArrayPrefs(*services().prefs, *services().log)
-                      .getIntArray(login::selectedChild + "bestGameTimes" +
-                                       tablesMenu::tablesTypeSelected + std::to_string(tableNumber),
-                                   0, kGames);
-  bestGameTimes.resize(kGames, 0);
+  bestGameTimes = storedBestTimes(ArrayPrefs(*services().prefs, *services().log),
+                                  login::selectedChild + "bestGameTimes" +
+                                      tablesMenu::tablesTypeSelected + std::to_string(tableNumber),
+                                  kGames);
+  bestGameTimes.resize(kGames, kNoBestTime);
   if (tablesMenu::tablesTypeSelected == kAdvancedTables)
     tableNumber = advancedTableValue(tableNumber);
   scene().loadScene("TablesTester");
