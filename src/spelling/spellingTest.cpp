@@ -193,6 +193,7 @@ void spellingTest::start() {
 
   show("changeVoiceButton", online());
   show("internetAccess", !online());
+  explainVoiceNotice();
   stringRefTime = scripts("Time");
   correctWords.clear();
   arrayOfcorrectButtonsSoFar.clear();
@@ -601,6 +602,7 @@ void spellingTest::update() {
 }
 
 void spellingTest::updateVoiceButtons() {
+  explainVoiceNotice();
   // The voice and definition buttons go together, and the notice of no cloud voice in their stead.
   const auto set = [this](bool notice, bool buttons) {
     show("internetAccess", notice);
