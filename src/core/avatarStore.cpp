@@ -1,5 +1,6 @@
 #include "core/avatarStore.hpp"
 
+#include "core/Counters.hpp"
 #include "core/avatarButton.hpp"
 #include "core/login.hpp"
 #include "platform/device/Analytics.hpp"
@@ -35,8 +36,7 @@ void avatarStore::start() {
   GameObject& camera = object("Main Camera");
   avatarbutton = camera.get<avatarButton>();
   if (avatarbutton == nullptr) scene().reportError("\"Main Camera\" holds no avatarButton");
-  login::coinsCounter =
-      services().prefs->getInt(login::selectedChild + "coins", login::coinsCounter);
+  login::coinsCounter = storedCoins(*services().prefs, login::selectedChild, login::coinsCounter);
   coins->setText(std::to_string(login::coinsCounter));
 }
 

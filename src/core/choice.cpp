@@ -72,7 +72,7 @@ void choice::start() {
   PreferenceStore& store = *services().prefs;
   coins_ = &component<Text>("coins");
   challengeLevel = store.getInt(childKey("challengelevel"), 0);
-  login::coinsCounter = store.getInt(childKey("coins"), 0);
+  login::coinsCounter = storedCoins(store, login::selectedChild);
   showPurse();
   consecutiveDays = store.getInt(childKey("consecutiveDays"), 0);
   // A child with no visit yet has no last day (0), whatever another child left in the app state:
@@ -90,7 +90,7 @@ void choice::start() {
   labelRateButton();
   if (login::soundsAreMuted) object("muteImage").setActive(true);
   component<Text>("currentUser").setText(login::selectedChild);
-  login::coinsCounter = store.getInt(childKey("coins"), 0);
+  login::coinsCounter = storedCoins(store, login::selectedChild);
   showPurse();
   if (GameObject* field = scene().find("userName")) userName_ = field->get<InputField>();
 }

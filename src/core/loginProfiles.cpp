@@ -7,6 +7,7 @@
 
 #include "core/ChallengePost.hpp"
 #include "core/ChildNames.hpp"
+#include "core/Counters.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Text.hpp"
@@ -151,7 +152,7 @@ void login::nameClicked(GameObject& button) {
   lastPlayedSubtractionChallenge = store.getInt(child + "lastPlayedSubtractionChallenge", 0);
   loadLastPlayedYears(store, child);
   defaultAvatarNumber = store.getInt(child + "defaultAvatarNumber", kNoCharacter);
-  coinsCounter = store.getInt(child + "coins", 0);
+  coinsCounter = storedCoins(store, child);
   if (defaultAvatarNumber != kNoCharacter) {
     scene().loadScene("choice");
   } else {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "games/BestGameTimes.hpp"
 #include "core/WordAssets.hpp"
 #include "core/login.hpp"
 #include "lists/ListProgress.hpp"
@@ -152,9 +153,9 @@ void spellingLists::spellingListSelcted(GameObject& button) {
   }
   if (!loadedFlag(level)) parseLevel(level);
 
-  const ArrayPrefs prefs(*services().prefs, *services().log);
   spellingLists::bestGameTimes =
-      prefs.getIntArray(login::selectedChild + "bestGameTimes" + tag, 0, kBestGameTimesSize);
+      storedBestTimes(ArrayPrefs(*services().prefs, *services().log),
+                      login::selectedChild + "bestGameTimes" + tag, kBestGameTimesSize);
   currentCorrectProvidedWords = correctWordsOf(level);
   currentCorrectProvidedWordsString = providedProgressSuffix(login::localeVal, level);
   currentProvidedSpellingList = wordsOf(level);

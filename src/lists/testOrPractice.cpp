@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Counters.hpp"
 #include "core/OutwardLinks.hpp"
 #include "core/choice.hpp"
 #include "core/login.hpp"
@@ -43,7 +44,7 @@ testOrPractice::testOrPractice() {
 void testOrPractice::start() {
   services().analytics->logEvent("select_content", {{"content", "testorpractice"}});
   component<Text>("currentUser").setText(login::selectedChild);
-  login::coinsCounter = services().prefs->getInt(login::selectedChild + "coins", 0);
+  login::coinsCounter = storedCoins(*services().prefs, login::selectedChild);
   component<Text>("coins").setText(std::to_string(login::coinsCounter));
   object("muteImage").setActive(login::soundsAreMuted);
   object("finishedListalert").setActive(false);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "games/BestGameTimes.hpp"
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "maths/MathsQuestions.hpp"
@@ -42,9 +43,9 @@ tablesTestSelection::tablesTestSelection() {
 void tablesTestSelection::start() {
   showChildCard("currentUser");
   bestTimes =
-      ArrayPrefs(*services().prefs, *services().log)
-          .getIntArray(login::selectedChild + "bestTimes" + choice::tablesTypeSelected, 0, kTables);
-  bestTimes.resize(kTables, 0);
+      storedBestTimes(ArrayPrefs(*services().prefs, *services().log),
+                      login::selectedChild + "bestTimes" + choice::tablesTypeSelected, kTables);
+  bestTimes.resize(kTables, kNoBestTime);
   bestGameTimes.assign(kGames, 0);
   showBestTimes();
   showSigns();
@@ -55,7 +56,7 @@ void tablesTestSelection::showBestTimes() {
   const int shown = choice::tablesTypeSelected == kAdvancedTables ? kAdvancedTableCount : kTables;
   for (int t = 1; t <= shown; ++t) {
     const int best = bestTimes[static_cast<std::size_t>(t - 1)];
-    if (best == 0) continue;
+    if (best == kNoBestTime) continue;
     object(table("completed", t)).setActive(true);
     component<Text>(table("bestTime", t)).setText(std::to_string(best));
   }
@@ -83,12 +84,13 @@ void tablesTestSelection::showAdvancedTables() {
 
 void tablesTestSelection::tableNumberSelected(GameObject& button) {
   tableNumber = tableOf(button);
-  bestGameTimes = ArrayPrefs(*services().prefs, *services().log)
-                      .getIntArray(login::selectedChild + "bestGameTimes" +
-                                       choice::tablesTypeSelected + std::to_string(tableNumber),
-                                   0, kGames);
-  bestGameTimes.resize(kGames, 0);
-  if (choice::tablesTypeSelected == kAdvancedTables) tableNumber = advancedTableValue(tableNumber);
+  bestGameTimes = storedBestTimes(ArrayPrefs(*services().prefs, *services().log),
+                                  login::selectedChild + "bestGameTimes" +
+                                      choice::tablesTypeSelected + std::to_string(tableNumber),
+                                  kGames);
+  bestGameTimes.resize(kGames, kNoBestTime);
+  if (choice::tablesTypeSelected == kAdvancedTables)
+    tableNumber = advancedTableValue(tableNumber);
   scene().loadScene("TablesTester");
 }
 

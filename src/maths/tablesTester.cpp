@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/BestGameTimes.hpp"
 #include "core/ChallengePost.hpp"
 #include "core/Counters.hpp"
 #include "core/choice.hpp"
@@ -252,20 +253,24 @@ void tablesTester::endRun() {
   show("wordScrambleLetters", false);
   show("poptheballoons", false);
   gameStarted = false;  // no more balloons
-  if (correctNumber == kQuestionsPerTest) {
-    playEffect("woosh");
-    payCoins(kFullMarksCoins);
-  }
   setText("correctAnswerText", phrase("Your result was ") + " " + std::to_string(correctNumber) +
                                    " " + phrase("out of 12"));
   show("seeResultsButton", true);
   show("answer", false);
-  if (inChallenge()) return postChallengeResult();
-  if (correctNumber != kQuestionsPerTest) return;
-  if (inGame())
-    updateBestGameTime();
-  else
-    updateBestTestTime();
+  // The coins of full marks, the best time and its coins (or the challenge's day and week) land
+  // together.
+  services().prefs->transaction([&] {
+    if (correctNumber == kQuestionsPerTest) {
+      playEffect("woosh");
+      payCoins(kFullMarksCoins);
+    }
+    if (inChallenge()) return postChallengeResult();
+    if (correctNumber != kQuestionsPerTest) return;
+    if (inGame())
+      updateBestGameTime();
+    else
+      updateBestTestTime();
+  });
 }
 
 void tablesTester::payCoins(int coins) {
@@ -289,10 +294,9 @@ bool tablesTester::keepBestTime(std::vector<int>& times, std::size_t entry,
                                 const std::string& key) {
   if (entry >= times.size()) return false;
   int& stored = times[entry];
-  // The clock stops when the twelfth question is shown, so its value is the run's time.
-  const int seconds = static_cast<int>(timeCounter);
+  const int seconds = runSeconds();
   if (!beatsBestTime(stored, seconds)) return false;
-  const bool first = stored == 0;
+  const bool first = possibleBestTime(stored) == kNoBestTime;
   stored = seconds;
   // The best time and the coins it pays land together.
   PreferenceStore& store = *services().prefs;
@@ -309,7 +313,13 @@ bool tablesTester::keepBestTime(std::vector<int>& times, std::size_t entry,
 
 void tablesTester::postTablesResult() {
   postBestTime(services(), choice::tablesTypeSelected, tablesTestSelection::tableNumber,
-               static_cast<int>(timeCounter));
+               runSeconds());
+}
+
+// The clock stops when the twelfth question is shown (a grid game's at its end), so its value is
+// the finished run's time.
+int tablesTester::runSeconds() const {
+  return finishedRunSeconds(timeCounter);
 }
 
 void tablesTester::postChallengeResult() {

@@ -124,6 +124,7 @@ class tablesTester final : public MathsScreen {
   // A first or faster time of `times[entry]` pays ten coins and is kept under `key`; true when
   // it was kept.
   bool keepBestTime(std::vector<int>& times, std::size_t entry, const std::string& key);
+  int runSeconds() const;
   void updateBestGameTime();
 
   // Maths balloons (tablesTesterBalloons.cpp).

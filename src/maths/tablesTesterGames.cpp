@@ -3,6 +3,7 @@
 // answers go through the test's own judging (tablesTester.cpp).
 #include <cstdlib>
 
+#include "games/BestGameTimes.hpp"
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "maths/MathsGames.hpp"
@@ -75,11 +76,10 @@ void tablesTester::playAGame() {
   // A grid game needs two words at least: the grid leaves the last word of its list out.
   const bool gridGames = !advanced && gridAnswerCount() >= 2;
   for (const GameButton& game : kGameButtons) show(game.button, game.advanced || gridGames);
-  tablesTestSelection::bestGameTimes =
-      ArrayPrefs(*services().prefs, *services().log)
-          .getIntArray(mathsBestGameTimesKey(login::selectedChild, kind, tableKey()), 0,
-                       kMathsGameCount);
-  tablesTestSelection::bestGameTimes.resize(kMathsGameCount, 0);
+  tablesTestSelection::bestGameTimes = storedBestTimes(
+      ArrayPrefs(*services().prefs, *services().log),
+      mathsBestGameTimesKey(login::selectedChild, kind, tableKey()), kMathsGameCount);
+  tablesTestSelection::bestGameTimes.resize(kMathsGameCount, kNoBestTime);
   labelGameButtons();
 }
 
@@ -97,7 +97,7 @@ void tablesTester::labelGameButtons() {
     std::string label = kGameButtons[game].button;
     label.replace(label.find("Button"), 6, "Label");
     setText(label, phrase(kGameButtons[game].label) + " " +
-                       std::to_string(tablesTestSelection::bestGameTimes[game]));
+                       bestTimeText(tablesTestSelection::bestGameTimes[game]));
   }
 }
 

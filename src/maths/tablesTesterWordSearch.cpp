@@ -17,6 +17,7 @@
 #include "platform/engine/Random.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Text.hpp"
+#include "platform/prefs/PreferenceStore.hpp"
 #include "platform/text/CaseMapping.hpp"
 #include "platform/text/Letters.hpp"
 
@@ -226,11 +227,13 @@ void tablesTester::closeGrid() {
 // Every word found or typed: five coins, the time, and the best game time rule.
 void tablesTester::gridGameWon() {
   playEffect("woosh");
-  payCoins(kGridGameCoins);
   show("correctAnswer", true);
-  setText("correctAnswerText",
-          phrase("Your time was") + " " + std::to_string(static_cast<int>(timeCounter)));
-  updateBestGameTime();
+  setText("correctAnswerText", phrase("Your time was") + " " + std::to_string(runSeconds()));
+  // The coins and the best time land together.
+  services().prefs->transaction([&] {
+    payCoins(kGridGameCoins);
+    updateBestGameTime();
+  });
 }
 
 }  // namespace quillby

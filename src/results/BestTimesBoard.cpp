@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/BestGameTimes.hpp"
 #include "platform/localization/Collation.hpp"
 
 namespace quillby {
@@ -23,7 +24,8 @@ bool parse(const std::string& text, Entry& entry) {
   entry.seconds = std::stol(text.substr(0, blank));
   entry.rest = std::string_view(text).substr(blank + 1);
   entry.text = &text;
-  return !entry.rest.empty();
+  // Six digits at most, so the seconds fit an int.
+  return possibleBestTime(static_cast<int>(entry.seconds)) != kNoBestTime && !entry.rest.empty();
 }
 
 }  // namespace

@@ -20,11 +20,10 @@ std::string customKey(std::string_view child, std::string_view list, int game) {
 
 std::vector<int> BestGameTimeStore::provided(std::string_view child,
                                              std::string_view levelTag) const {
-  std::vector<int> times =
-      ArrayPrefs(prefs_, log_)
-          .getIntArray(providedKey(child, levelTag), 0, gameSelected::kGameCount);
+  std::vector<int> times = storedBestTimes(ArrayPrefs(prefs_, log_), providedKey(child, levelTag),
+                                           gameSelected::kGameCount);
   if (times.size() < static_cast<std::size_t>(gameSelected::kGameCount))
-    times.resize(gameSelected::kGameCount, 0);
+    times.resize(gameSelected::kGameCount, kNoBestTime);
   return times;
 }
 
@@ -34,7 +33,7 @@ void BestGameTimeStore::saveProvided(std::string_view child, std::string_view le
 }
 
 int BestGameTimeStore::custom(std::string_view child, std::string_view list, int game) const {
-  return prefs_.getInt(customKey(child, list, game), 0);
+  return possibleBestTime(prefs_.getInt(customKey(child, list, game), kNoBestTime));
 }
 
 void BestGameTimeStore::saveCustom(std::string_view child, std::string_view list, int game,

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "games/BestGameTimes.hpp"
+
 namespace quillby {
 
 class PreferenceStore;
@@ -17,11 +19,12 @@ class BestGameTimeStore final {
  public:
   BestGameTimeStore(PreferenceStore& prefs, Log& log) : prefs_(prefs), log_(log) {}
 
-  // Six entries at least: a missing key reads as six zeros, a shorter stored array is filled up
-  // with zeros so that every game has its entry.
+  // Six entries at least: a missing key or entry reads as no best time, so that every game has
+  // its entry; every time reads as `possibleBestTime` says.
   std::vector<int> provided(std::string_view child, std::string_view levelTag) const;
   void saveProvided(std::string_view child, std::string_view levelTag,
                     std::span<const int> times) const;
+  // No best time yet, or the stored one as `possibleBestTime` reads it.
   int custom(std::string_view child, std::string_view list, int game) const;
   void saveCustom(std::string_view child, std::string_view list, int game, int seconds) const;
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "games/BestGameTimes.hpp"
+#include "core/Counters.hpp"
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "lists/ProvidedLevels.hpp"
@@ -44,7 +46,7 @@ gameSelected::gameSelected() {
 
 void gameSelected::start() {
   preschoolSelected = grade1Selected = grade2Selected = false;
-  login::coinsCounter = services().prefs->getInt(login::selectedChild + "coins", 0);
+  login::coinsCounter = storedCoins(*services().prefs, login::selectedChild);
   component<Text>("coins").setText(std::to_string(login::coinsCounter));
   component<Text>("currentUser").setText(login::selectedChild);
   spellingLists::bestGameTimes.assign(kGameCount, 0);
@@ -96,7 +98,7 @@ Text& gameSelected::gameLabel(int game) {
 void gameSelected::labelButton(int game, int seconds) {
   const std::string label =
       services().localization->text("Scripts", kGameButtons[static_cast<std::size_t>(game)].label);
-  gameLabel(game).setText(label + " " + std::to_string(seconds));
+  gameLabel(game).setText(label + " " + bestTimeText(seconds));
 }
 
 void gameSelected::fillInTheBlank(GameObject& button) {

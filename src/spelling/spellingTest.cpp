@@ -194,6 +194,7 @@ void spellingTest::start() {
 
   show("changeVoiceButton", online());
   show("internetAccess", !online());
+  explainVoiceNotice();
   stringRefTime = scripts("Time");
   correctWords.clear();
   arrayOfcorrectButtonsSoFar.clear();
@@ -510,48 +511,56 @@ void spellingTest::finishRun(const std::string& score) {
   show("wordInput", false);
 }
 
+// The run's progress and the coins of full marks land together.
 void spellingTest::endProvidedTest() {
-  saveProvidedProgress();
-  ++wordCount;
-  const RunTexts texts{{}, {}, scripts("Your score was "), scripts(" out of "), {}};
-  show("wordImage", false);
-  finishRun(scoreText(texts, correctCounter, wordCount));
-  if (correctCounter != wordCount) return;
-  coinsWon(kFullMarksCoins, "TK_idlehappy");
-  show("resultImage", false);
-  if (wordsNotYetRight(spellingLists::currentProvidedSpellingList,
-                       spellingLists::currentCorrectProvidedWords) != 0)
-    return;
-  show("finishedListalert", true);
-  const bool english = login::languageSet == "English";
-  show("congratulationsDancing", english);
-  show("congratulations", !english);
-  if (!english) show("linkButton", false);
+  services().prefs->transaction([&] {
+    saveProvidedProgress();
+    ++wordCount;
+    const RunTexts texts{{}, {}, scripts("Your score was "), scripts(" out of "), {}};
+    show("wordImage", false);
+    finishRun(scoreText(texts, correctCounter, wordCount));
+    if (correctCounter != wordCount) return;
+    coinsWon(kFullMarksCoins, "TK_idlehappy");
+    show("resultImage", false);
+    if (wordsNotYetRight(spellingLists::currentProvidedSpellingList,
+                         spellingLists::currentCorrectProvidedWords) != 0)
+      return;
+    show("finishedListalert", true);
+    const bool english = login::languageSet == "English";
+    show("congratulationsDancing", english);
+    show("congratulations", !english);
+    if (!english) show("linkButton", false);
+  });
 }
 
 void spellingTest::endCustomTest() {
-  ++wordCount;
-  const RunTexts texts{{}, {}, scripts("Your score was "), scripts(" out of "), {}};
-  finishRun(scoreText(texts, correctCounter, wordCount));
-  saveCustomProgress();
-  if (correctCounter != wordCount) return;
-  coinsWon(kFullMarksCoins, "TK_idlehappy");
-  show("resultImage", false);
-}
-
-void spellingTest::endChallenge() {
-  gameStarted = false;
-  ++wordCount;
-  // Posted first, so the time shown is the time posted.
-  postChallengeResult();
-  const RunTexts texts{
-      {}, {}, scripts("Your score was "), scripts(" out of "), scripts("Your time was")};
-  finishRun(challengeScoreText(texts, correctCounter, wordCount, currentTime));
-  if (correctCounter == wordCount) {
+  services().prefs->transaction([&] {
+    ++wordCount;
+    const RunTexts texts{{}, {}, scripts("Your score was "), scripts(" out of "), {}};
+    finishRun(scoreText(texts, correctCounter, wordCount));
+    saveCustomProgress();
+    if (correctCounter != wordCount) return;
     coinsWon(kFullMarksCoins, "TK_idlehappy");
     show("resultImage", false);
-  }
-  // No progress key is written for the challenge.
+  });
+}
+
+// The day played, the week's total and the coins of full marks land together.
+void spellingTest::endChallenge() {
+  services().prefs->transaction([&] {
+    gameStarted = false;
+    ++wordCount;
+    // Posted first, so the time shown is the time posted.
+    postChallengeResult();
+    const RunTexts texts{
+        {}, {}, scripts("Your score was "), scripts(" out of "), scripts("Your time was")};
+    finishRun(challengeScoreText(texts, correctCounter, wordCount, currentTime));
+    if (correctCounter == wordCount) {
+      coinsWon(kFullMarksCoins, "TK_idlehappy");
+      show("resultImage", false);
+    }
+    // No progress key is written for the challenge.
+  });
 }
 
 void spellingTest::postChallengeResult() {
@@ -602,6 +611,7 @@ void spellingTest::update() {
 }
 
 void spellingTest::updateVoiceButtons() {
+  explainVoiceNotice();
   // The voice and definition buttons go together, and the notice of no cloud voice in their stead.
   const auto set = [this](bool notice, bool buttons) {
     show("internetAccess", notice);

@@ -222,6 +222,7 @@ class spellingTest final : public Behaviour {
   std::string scripts(const std::string& key) const;
 
   bool online() const;
+  void explainVoiceNotice();
   void chooseVoiceAtStart();
   void showVoiceOption();
   Routine speakInCloud(std::string text);

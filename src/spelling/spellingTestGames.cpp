@@ -3,6 +3,7 @@
 // times.
 #include <algorithm>
 
+#include "games/BestGameTimes.hpp"
 #include "core/login.hpp"
 #include "games/BestGameTimes.hpp"
 #include "lists/customSpellingLists.hpp"
@@ -15,6 +16,7 @@
 #include "platform/engine/Random.hpp"
 #include "platform/engine/RectTransform.hpp"
 #include "platform/engine/Text.hpp"
+#include "platform/prefs/PreferenceStore.hpp"
 #include "platform/text/Letters.hpp"
 #include "spelling/AnswerRule.hpp"
 #include "spelling/GameWords.hpp"
@@ -354,6 +356,7 @@ void spellingTest::checkBalloonLetter(GameObject& balloon) {
 
 void spellingTest::endGameClock() {
   gameStarted = false;
+  currentTime = finishedRunSeconds(currentTime);
   wordInput_->onValueChanged.removeListener(changeListener_);
   wordInput_->onSubmit.removeListener(submitListener_);
   show("wordInput", false);
@@ -370,45 +373,52 @@ void spellingTest::endGameClock() {
 }
 
 // Fill in the blanks and multiple choice end on the score: fill in the blanks pays for full marks
-// and again for a best time, multiple choice for a best time only (with full marks).
+// and again for a best time, multiple choice for a best time only (with full marks). The coins and
+// the best time land together.
 void spellingTest::endScoredGame(int bestTimeCoins) {
-  ++wordCount;
-  const RunTexts texts{{}, {}, scripts("Your score was "), scripts(" out of "), {}};
-  show("testresults", true);
-  setText("testResult", scoreText(texts, correctCounter, wordCount));
-  show("blankwordimage", false);
-  show("wordscrambleLetters", false);
-  show("multipleChoice", false);
-  endGameClock();
-  if (correctCounter != wordCount) return;
-  const bool fillInTheBlanks = testOrPractice::gameNumber == gameSelected::kFillInTheBlanks;
-  if (fillInTheBlanks) payCoins(kFillInTheBlanksFullMarksCoins);
-  if (!keepBestTime()) return;
-  const bool provided = providedGame();
-  coinsWon(bestTimeCoins, fillInTheBlanks && provided ? "TK_clap" : "TK_idlehappy");
-  if (fillInTheBlanks) petReacts(PetReaction::Cheer);
-  setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
-  show("resultImage", false);
+  services().prefs->transaction([&] {
+    ++wordCount;
+    const RunTexts texts{{}, {}, scripts("Your score was "), scripts(" out of "), {}};
+    show("testresults", true);
+    setText("testResult", scoreText(texts, correctCounter, wordCount));
+    show("blankwordimage", false);
+    show("wordscrambleLetters", false);
+    show("multipleChoice", false);
+    endGameClock();
+    if (correctCounter != wordCount) return;
+    const bool fillInTheBlanks = testOrPractice::gameNumber == gameSelected::kFillInTheBlanks;
+    if (fillInTheBlanks) payCoins(kFillInTheBlanksFullMarksCoins);
+    if (!keepBestTime()) return;
+    const bool provided = providedGame();
+    coinsWon(bestTimeCoins, fillInTheBlanks && provided ? "TK_clap" : "TK_idlehappy");
+    if (fillInTheBlanks) petReacts(PetReaction::Cheer);
+    setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
+    show("resultImage", false);
+  });
 }
 
-// Word scramble and pop the balloons end on the time: full marks pay, a best time pays again.
+// Word scramble and pop the balloons end on the time: full marks pay, a best time pays again; the
+// coins and the best time land together.
 void spellingTest::finishWordScramble() {
-  show("resultImage", false);
-  show("poptheballoons", false);
-  show("wordscrambleLetters", false);
-  show("wordscrambleText", false);
-  show("testresults", true);
-  setText("testResult", scripts("Your time was") + " " + std::to_string(currentTime));
-  endGameClock();
-  const bool allRight = providedGame() ? correctCounter == static_cast<int>(currentList.size())
-                                       : correctCounter + 1 == static_cast<int>(currentList.size());
-  if (!allRight) return;
-  const bool balloonGame = testOrPractice::gameNumber == gameSelected::kPopTheBalloons;
-  coinsWon(kTimedGameCoins, balloonGame ? "" : (providedGame() ? "TK_idle3" : "TK_idlehappy"));
-  if (!balloonGame && providedGame()) petReacts(PetReaction::Cheer);
-  if (!keepBestTime()) return;
-  payCoins(kTimedGameCoins);
-  setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
+  services().prefs->transaction([&] {
+    show("resultImage", false);
+    show("poptheballoons", false);
+    show("wordscrambleLetters", false);
+    show("wordscrambleText", false);
+    show("testresults", true);
+    endGameClock();
+    setText("testResult", scripts("Your time was") + " " + std::to_string(currentTime));
+    const bool allRight = providedGame()
+                              ? correctCounter == static_cast<int>(currentList.size())
+                              : correctCounter + 1 == static_cast<int>(currentList.size());
+    if (!allRight) return;
+    const bool balloonGame = testOrPractice::gameNumber == gameSelected::kPopTheBalloons;
+    coinsWon(kTimedGameCoins, balloonGame ? "" : (providedGame() ? "TK_idle3" : "TK_idlehappy"));
+    if (!balloonGame && providedGame()) petReacts(PetReaction::Cheer);
+    if (!keepBestTime()) return;
+    payCoins(kTimedGameCoins);
+    setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
+  });
 }
 
 // A first or faster time of this game on this list is kept and written at once.

@@ -39,6 +39,18 @@ bool spellingTest::online() const {
          reachability != nullptr && reachability->online();
 }
 
+// The notice says why the device voice speaks: no internet (or no answer from the voice service),
+// or an online voice that is not set up (no key, or no voice chosen and found).
+void spellingTest::explainVoiceNotice() {
+  Reachability* reachability = services().reachability;
+  const bool internet = cloudReachable_ && reachability != nullptr && reachability->online();
+  const std::string reason = internet ? "voiceNotSetUp" : "internetAccess";
+  GameObject* object = scene().find("internetAccess");
+  Text* notice = object != nullptr ? object->get<Text>() : nullptr;
+  if (notice == nullptr) return;
+  if (!notice->localized() || notice->localized()->key != reason) notice->localize({"UI", reason});
+}
+
 bool spellingTest::cloudVoiceInUse() const {
   return voiceLoaded && !currentvoicestring.empty() && currentvoicestring != kSynth &&
          _currentVoice.has_value();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "games/BestGameTimes.hpp"
 #include "core/login.hpp"
 #include "games/CrosswordPlay.hpp"
 #include "lists/CustomListStore.hpp"
@@ -452,6 +453,7 @@ void spellingTest::endGridGame(bool timed) {
   for (GameObject* line : foundLines_) line->destroy();
   foundLines_.clear();
   gameStarted = false;
+  currentTime = finishedRunSeconds(currentTime);
   if (!timed) wordsearchStarted = false;
   show(gridName(), false);
   for (const char* control :
@@ -478,10 +480,13 @@ void spellingTest::endGridGame(bool timed) {
 void spellingTest::endWordSearch() {
   ++wordCount;
   endGridGame(true);
-  if (!wordHasBeenSkipped && keepBestTime()) {
-    coinsWon(kGridGameCoins, "TK_idlehappy");
-    setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
-  }
+  // The best time and its coins land together.
+  services().prefs->transaction([&] {
+    if (!wordHasBeenSkipped && keepBestTime()) {
+      coinsWon(kGridGameCoins, "TK_idlehappy");
+      setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
+    }
+  });
 }
 
 // --- Crossword -----------------------------------------------------------------------------------
@@ -540,11 +545,14 @@ void spellingTest::endCrossword() {
   wordSearchWordsCounter = wordCount;
   ++wordCount;
   endGridGame(true);
-  coinsWon(kGridGameCoins, "TK_idlehappy");
-  if (keepBestTime()) {
-    setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
-    payCoins(kGridGameCoins);
-  }
+  // The coins and the best time land together.
+  services().prefs->transaction([&] {
+    coinsWon(kGridGameCoins, "TK_idlehappy");
+    if (keepBestTime()) {
+      setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
+      payCoins(kGridGameCoins);
+    }
+  });
 }
 
 }  // namespace quillby

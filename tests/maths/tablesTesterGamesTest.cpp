@@ -63,7 +63,7 @@ class MathsGamesScreen : public MathsScreenTest {
 };
 
 TEST_F(MathsGamesScreen, ThePanelShowsTheTableAndEachGamesBestTime) {
-  screen.arrayPrefs().setIntArray("MayabestGameTimesbasic7", std::vector<int>{0, 0, 41, 0, 0, 0});
+  screen.arrayPrefs().setIntArray("MayabestGameTimesbasic7", std::vector<int>{0, 0, 41, -5, 0, 0});
   screen.load("tablesMenu");
   screen.tap("basicButton");
   screen.tap("seven");
@@ -71,7 +71,9 @@ TEST_F(MathsGamesScreen, ThePanelShowsTheTableAndEachGamesBestTime) {
   EXPECT_FALSE(screen.shown("testOrPracticeAlert"));
   EXPECT_EQ(screen.text("listTitleText"), "Times tables X 7");
   EXPECT_EQ(screen.text("multipleChoiceLabel"), "Multiple Choice – Best time: 41");
-  EXPECT_EQ(screen.text("fillInTheBlankLabel"), "Fill in the Blanks – Best time: 0");
+  // No best time yet, and one no run can make, show a dash.
+  EXPECT_EQ(screen.text("fillInTheBlankLabel"), "Fill in the Blanks – Best time: \u2013");
+  EXPECT_EQ(screen.text("wordScrambleLabel"), "Number Scramble – Best time: \u2013");
   EXPECT_TRUE(screen.shown("wordSearchButton"));
   EXPECT_TRUE(screen.errors().empty());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "maths/tablesMenu.hpp"
 #include "maths/tablesTestSelection.hpp"
 #include "platform/database/RealtimeDatabase.hpp"
+#include "platform/prefs/MemoryPreferenceStore.hpp"
 
 namespace quillby {
 namespace {
@@ -104,6 +106,50 @@ TEST_F(MathsScreen, OnlyAFasterTimeIsANewBest) {
       EXPECT_EQ(screen.text("bestTimeAlertText"), "New best time:");
     }
   }
+}
+
+// A stored best time no run can make is no best time yet: the table shows none and the first
+// all-right test is a first best time, with its coins and its post.
+TEST_F(MathsScreen, AnImpossibleStoredBestTimeReadsAsNone) {
+  for (const int stored : {-5, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(stored);
+    screen.arrayPrefs().setIntArray("MayabestTimesbasic",
+                                    std::vector<int>{0, 0, 0, stored, 0, 0, 0, 0, 0, 0, 0, 0});
+    login::coinsCounter = 0;
+    login::postingMathResults = false;
+    choice::tablesTypeSelected = "basic";
+    screen.load("tablesTestSelection");
+    EXPECT_FALSE(screen.shown("completed4"));
+    EXPECT_EQ(screen.text("bestTime4"), "");
+    openTable("basic", "four");
+    takeTest(0, 1);
+    EXPECT_EQ(login::coinsCounter, 15);
+    EXPECT_EQ(screen.text("bestTimeAlertText"), "Your best time:");
+    EXPECT_GT(screen.arrayPrefs().getIntArray("MayabestTimesbasic")[3], 0);
+    EXPECT_TRUE(login::postingMathResults);
+  }
+}
+
+// The app is killed after each possible number of the test's last commits: the coins of full
+// marks, the best time and its coins are all kept or none is.
+TEST_F(MathsScreen, ATestCutShortKeepsItsBestTimeAndCoinsTogether) {
+  for (int commits = 0; commits <= 3; ++commits) {
+    SCOPED_TRACE(std::to_string(commits) + " commits before the kill");
+    MemoryPreferenceStore store;
+    screen.usePrefs(&store);
+    screen.restart("tablesMenu");
+    SetUp();
+    openTable("basic", "four");
+    screen.tap("testMeButton");
+    screen.tap("startButton");
+    for (int question = 1; question <= 12; ++question) {
+      if (question == 12) store.loseCommitsAfter(commits);
+      answer(true, 1);
+    }
+    const bool kept = store.hasKey("MayabestTimesbasic");
+    EXPECT_EQ(store.getInt("Mayacoins"), kept ? 15 : 0);
+  }
+  screen.usePrefs(nullptr);
 }
 
 TEST_F(MathsScreen, AWrongAnswerShowsTheAnswerAndKeepsNoBestTime) {

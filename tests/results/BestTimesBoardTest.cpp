@@ -37,6 +37,14 @@ TEST(BestTimesBoard, ValuesOfAnotherShapeAreLeftOut) {
   EXPECT_TRUE(sortedBestTimes(json(), collator).empty());
 }
 
+// Another device can post seconds no run makes: none, or below zero, is no best time.
+TEST(BestTimesBoard, TimesNoRunCanMakeAreLeftOut) {
+  const TextCollator collator("en_US");
+  const json node = {{"a", "0 Mia AU"},           {"b", "-5 Leo US"}, {"c", "000 Ann US"},
+                     {"d", "-2147483648 Kim GB"}, {"e", "1 Zoe SE"},  {"f", "007 Bo SE"}};
+  EXPECT_EQ(sortedBestTimes(node, collator), (Entries{"1 Zoe SE", "007 Bo SE"}));
+}
+
 TEST(BestTimesBoard, NodeAndEntry) {
   EXPECT_EQ(bestTimesNode("advanced", 3).text(), "MathBestTimes/advanced/3");
   EXPECT_EQ(bestTimeEntry(45, "Mia", "AU"), "45 Mia AU");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "core/choice.hpp"
@@ -11,6 +12,7 @@
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Text.hpp"
+#include "platform/prefs/MemoryPreferenceStore.hpp"
 #include "platform/text/Letters.hpp"
 #include "spelling/SpellingGameTimes.hpp"
 #include "spelling/gameSelected.hpp"
@@ -115,17 +117,18 @@ TEST_F(SpellingGames, TheMenuShowsTheLevelFoundByItsTagWithTheChildsBestTimes) {
     std::vector<std::string> labels;
   };
   const Case cases[] = {
+      // Times no run can make (0 and below) are no best time yet: a dash, never a number.
       {"grade2",
        "Grade 2",
-       {12, 0, 30, 0, 0, 7},
-       {"Fill in the Blanks – Best time: 12", "Word Search – Best time: 0",
-        "Multiple Choice – Best time: 30", "Word Scramble – Best time: 0",
-        "Crossword – Best time: 0", "Pop the Balloons – Best time: 7"}},
-      {"preschool", "Preschool", {}, {"Fill in the Blanks – Best time: 0"}},
+       {12, 0, 30, -5, std::numeric_limits<int>::min(), 7},
+       {"Fill in the Blanks – Best time: 12", "Word Search – Best time: –",
+        "Multiple Choice – Best time: 30", "Word Scramble – Best time: –",
+        "Crossword – Best time: –", "Pop the Balloons – Best time: 7"}},
+      {"preschool", "Preschool", {}, {"Fill in the Blanks – Best time: –"}},
       {"grade6",
        "Grade 6",
        {9},
-       {"Fill in the Blanks – Best time: 9", "Word Search – Best time: 0"}},
+       {"Fill in the Blanks – Best time: 9", "Word Search – Best time: –"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
@@ -145,14 +148,30 @@ TEST_F(SpellingGames, TheMenuShowsTheLevelFoundByItsTagWithTheChildsBestTimes) {
   EXPECT_EQ(screen.analytics().events().back().parameters.at("content"), "grade6");
 }
 
+// Coins are only taken while the child has them: a stored count below zero reads as none.
+TEST_F(SpellingGames, CoinsBelowZeroReadAsNone) {
+  for (const int stored : {-5, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE(stored);
+    screen.prefs().setInt("Mayacoins", stored);
+    for (const char* scene : {"spellingGames", "testOrPractice"}) {
+      chooseLevel("grade1");
+      screen.load(scene);
+      EXPECT_EQ(login::coinsCounter, 0) << scene;
+      EXPECT_EQ(screen.text("coins"), "0") << scene;
+    }
+  }
+}
+
 TEST_F(SpellingGames, ACustomListNeedsThreeUsableWordsForAGame) {
   chooseCustomList("Spiders", {"ox", "cat", "dog", "a"});
   screen.prefs().setInt("MayabestGameTimesSpiders2", 41);
+  screen.prefs().setInt("MayabestGameTimesSpiders5", -5);
   screen.prefs().setInt("TombestGameTimesSpiders3", 99);  // another child's list of that name
   screen.load("spellingGames");
   EXPECT_EQ(screen.text("currentListTitle"), "Spiders");
   EXPECT_EQ(screen.text("multipleChoiceLabel"), "Multiple Choice – Best time: 41");
-  EXPECT_EQ(screen.text("wordScrambleLabel"), "Word Scramble – Best time: 0");
+  EXPECT_EQ(screen.text("wordScrambleLabel"), "Word Scramble – Best time: –");
+  EXPECT_EQ(screen.text("poptheballoonsLabel"), "Pop the Balloons – Best time: –");
   for (const char* button : {"fillInTheBlankButton", "multipleChoiceButton", "wordScrambleButton",
                              "fillInTheBlankButton"}) {
     screen.tap(button);
@@ -303,6 +322,63 @@ TEST_F(SpellingGames, MultipleChoicePaysOnlyForAFirstOrFasterAllRightRun) {
   EXPECT_EQ(login::coinsCounter, 10);
   EXPECT_EQ(screen.prefs().getInt("MayabestGameTimesAnimals2"), 6);
   EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
+}
+
+// A stored best time no run can make is no best time: the first all-right run beats it, pays the
+// best-time coins and keeps its own time.
+TEST_F(SpellingGames, AnImpossibleStoredBestTimeIsBeatenByTheFirstRun) {
+  for (const int stored : {-5, std::numeric_limits<int>::min(), 0}) {
+    SCOPED_TRACE(stored);
+    resetState();
+    screen.prefs().setInt("Mayacoins", 0);
+    chooseCustomList("Pets" + std::to_string(stored), {"cat", "dog", "emu", "yak"});
+    screen.prefs().setInt("MayabestGameTimes" + customSpellingLists::selectedList + "2", stored);
+    openGame("multipleChoiceButton");
+    playAll(1.5, [&] { pickRight(); });
+    EXPECT_EQ(screen.text("testResult"), "New best time: 6");
+    EXPECT_EQ(login::coinsCounter, 10);
+    EXPECT_EQ(screen.prefs().getInt("MayabestGameTimes" + customSpellingLists::selectedList + "2"),
+              6);
+  }
+}
+
+// A run won within its first second keeps a best time of 1 second, never the 0 of "none yet",
+// so the next such run is no new best and pays nothing more.
+TEST_F(SpellingGames, AGameWonWithinASecondKeepsOneSecond) {
+  chooseCustomList("Quick", {"cat", "dog", "emu", "yak"});
+  openGame("multipleChoiceButton");
+  playAll(0, [&] { pickRight(); });
+  EXPECT_EQ(screen.text("testResult"), "New best time: 1");
+  EXPECT_EQ(screen.prefs().getInt("MayabestGameTimesQuick2"), 1);
+  EXPECT_EQ(login::coinsCounter, 10);
+  screen.tap("gamesMenuButton");
+  EXPECT_EQ(screen.text("multipleChoiceLabel"), "Multiple Choice – Best time: 1");
+  screen.tap("multipleChoiceButton");
+  screen.tap("startGame");
+  playAll(0, [&] { pickRight(); });
+  EXPECT_EQ(screen.text("testResult"), "Your score was \n4 out of 4");
+  EXPECT_EQ(login::coinsCounter, 10);
+}
+
+// The app is killed after each possible number of the run's last commits: the best time and the
+// coins it paid are both kept or neither is.
+TEST_F(SpellingGames, AGameCutShortKeepsItsBestTimeAndCoinsTogether) {
+  for (int commits = 0; commits <= 3; ++commits) {
+    SCOPED_TRACE(std::to_string(commits) + " commits before the kill");
+    MemoryPreferenceStore store;
+    screen.usePrefs(&store);
+    screen.restart("spellingGames");
+    chooseLevel("grade1");
+    openGame("fillInTheBlankButton");
+    int words = 0;
+    playAll(1, [&] {
+      if (++words == 10) store.loseCommitsAfter(commits);
+      fillInRight();
+    });
+    const bool kept = store.hasKey("MayabestGameTimesgrade1");
+    EXPECT_EQ(store.getInt("Mayacoins"), kept ? 10 : 0);
+  }
+  screen.usePrefs(nullptr);
 }
 
 // --- Word scramble -------------------------------------------------------------------------------

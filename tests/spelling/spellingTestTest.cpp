@@ -558,6 +558,9 @@ TEST_F(SpellingTestVoices, WithoutAKeyOrANetworkTheDeviceVoiceSpeaks) {
   EXPECT_TRUE(screen.log().capturedContains(LogLevel::Info, "No cloud voice key"));
   EXPECT_EQ(spellingTest::currentvoicestring, "synth");
   EXPECT_TRUE(screen.shown("internetAccess"));
+  // The internet answers: the notice names the missing voice set-up, not the internet.
+  EXPECT_EQ(screen.text("internetAccess"),
+            "The online voice is not set up: the device voice is speaking");
   EXPECT_FALSE(screen.shown("changeVoiceButton"));
   screen.tap("startTest");
   EXPECT_TRUE(screen.log().capturedContains(LogLevel::Info, "Speech: " + spellingTest::word));
@@ -572,6 +575,7 @@ TEST_F(SpellingTestVoices, WithoutAKeyOrANetworkTheDeviceVoiceSpeaks) {
   ASSERT_TRUE(waitFor([&] { return screen.shown("internetAccess"); }));
   screen.frames(30);
   EXPECT_FALSE(test().voiceLoaded);
+  EXPECT_EQ(screen.text("internetAccess"), "No internet: the device voice is speaking");
   screen.tap("startTest");
   EXPECT_TRUE(screen.log().capturedContains(LogLevel::Info, "Speech: " + spellingTest::word));
   EXPECT_EQ(screen.prefs().getString("currentVoice"), "en-GB-Wavenet-A");
@@ -600,6 +604,7 @@ TEST_F(SpellingTestVoices, AFirstStartOfflineWithAKeySavesNothing) {
     EXPECT_EQ(spellingTest::currentvoicestring, "synth");
     EXPECT_FALSE(screen.shown("selectVoice"));
     EXPECT_TRUE(screen.shown("internetAccess"));
+    EXPECT_EQ(screen.text("internetAccess"), "No internet: the device voice is speaking");
     test().changeVoice();
     screen.frames(1);
     EXPECT_TRUE(screen.shown("selectVoice"));
