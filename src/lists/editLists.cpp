@@ -200,10 +200,12 @@ void editLists::editingWord(GameObject& button) {
 }
 
 void editLists::finishEditing() {
-  const std::string typed = editField_->text();
+  const std::string typed = trimText(editField_->text());
   if (typed.empty()) return showMessage("UI", "emptyWordAlert");
   const std::vector<std::string> entered{typed};
-  if (const auto checked = storeOf(services()).checkWords(entered);
+  if (const auto checked =
+          storeOf(services())
+              .checkWords(login::selectedChild, customSpellingLists::selectedList, entered);
       checked != CustomListStore::Result::Done)
     return showMessage("Scripts", CustomListStore::messageKey(checked));
   const auto entry = static_cast<std::size_t>(wordNumber);

@@ -120,6 +120,7 @@ TEST_F(ListEditor, CorrectingKeepsProgressAndRemovesRepeats) {
       {1, "dog", {"Week 1", "dog", "hen"}},     // into another word: one is left
       {3, "Week 1", {"Week 1", "cat", "dog"}},  // into the list's name: it goes
       {1, "Dog", {"Week 1", "Dog", "dog", "hen"}},
+      {1, "  cow ", {"Week 1", "cow", "dog", "hen"}},  // blanks around are no part of a word
   };
   for (const Case& change : cases) {
     SCOPED_TRACE(change.text);
@@ -134,15 +135,21 @@ TEST_F(ListEditor, CorrectingKeepsProgressAndRemovesRepeats) {
 }
 
 TEST_F(ListEditor, ACorrectionTheStoreCannotHoldOrAnEmptyOneIsTold) {
+  // "Wee" + "k 1x" would share its recordings with "Week 1" + "x".
+  store().createList("Maya", "Wee", std::vector<std::string>{"k 1x"},
+                     CustomListStore::Origin::Typed);
   struct Case {
     std::string text;
     std::string table, key;
   };
   const Case cases[] = {
       {"", "UI", "emptyWordAlert"},
+      {"   ", "UI", "emptyWordAlert"},
       {"a/b", "Scripts", "wordRefused"},
       {std::string("a\nb"), "Scripts", "wordRefused"},
       {std::string(256, 'x'), "Scripts", "listEntryTooLong"},
+      {std::string(233, 'x'), "Scripts", "listFileNameTooLong"},  // "Week 1" + 233 + 17 > 255
+      {"x", "Scripts", "listWordClash"},
   };
   for (const Case& refused : cases) {
     SCOPED_TRACE(refused.key);
