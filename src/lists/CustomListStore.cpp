@@ -8,6 +8,7 @@
 #include "platform/audio/WavFile.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/prefs/ArrayPrefs.hpp"
+#include "platform/text/CaseMapping.hpp"
 #include "platform/text/Utf16.hpp"
 
 namespace quillby {
@@ -16,6 +17,14 @@ namespace {
 constexpr std::string_view kNames = "customListNames";
 constexpr std::string_view kSampleNames = "sampleListNames";
 constexpr std::string_view kProgress = "correctCustomWords";
+constexpr std::string_view kWordRecording = "wordAudio.wav";
+constexpr std::string_view kSentenceRecording = "sentenceAudio.wav";
+constexpr std::string_view kSentencesFile = "sentences.txt";
+// The longest ending a file named after a list and a word gets.
+constexpr std::size_t kLongestRecordingEnding =
+    std::max(kWordRecording.size(), kSentenceRecording.size());
+// The shortest word, in bytes.
+constexpr std::size_t kShortestWord = 1;
 
 bool hasControlCharacter(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -36,6 +45,14 @@ bool endsWith(std::string_view text, std::string_view end) {
 
 bool tooLong(std::string_view text) {
   return utf16Length(text) > CustomListStore::kLongestEntry;
+}
+
+bool fitsFileName(std::size_t bytes) {
+  return bytes <= CustomListStore::kLongestFileName;
+}
+
+bool onlyBlanks(std::string_view text) {
+  return trimText(text).empty();
 }
 
 }  // namespace
@@ -83,8 +100,12 @@ std::string_view CustomListStore::messageKey(Result result) {
       return "wordRefused";
     case Result::TooLong:
       return "listEntryTooLong";
+    case Result::FileNameTooLong:
+      return "listFileNameTooLong";
     case Result::ClashesWithAnotherChild:
       return "listNameClash";
+    case Result::ClashesWithAnotherList:
+      return "listWordClash";
     case Result::NotSaved:
       return "listNotSaved";
   }
@@ -94,7 +115,14 @@ std::string_view CustomListStore::messageKey(Result result) {
 CustomListStore::Result CustomListStore::checkNewListName(const std::string& child,
                                                           std::string_view list) const {
   if (refuseUnsafe(list, {})) return Result::Refused;
+  if (onlyBlanks(list)) {
+    log_.error("A list name was refused: it is made only of blanks");
+    return Result::Refused;
+  }
   if (tooLong(list)) return Result::TooLong;
+  if (!fitsFileName(list.size() + kShortestWord + kLongestRecordingEnding) ||
+      !fitsFileName(child.size() + list.size() + kSentencesFile.size()))
+    return Result::FileNameTooLong;
   if (hasList(child, list)) return Result::NameTaken;
   if (clashesWithAnotherChild(child, list)) {
     log_.error("A list name was refused: joined to the child's name it is another child's list");
@@ -103,17 +131,37 @@ CustomListStore::Result CustomListStore::checkNewListName(const std::string& chi
   return Result::Done;
 }
 
-CustomListStore::Result CustomListStore::checkWords(std::span<const std::string> words) const {
+CustomListStore::Result CustomListStore::checkWords(const std::string& child, std::string_view list,
+                                                    std::span<const std::string> words) const {
+  const std::vector<std::string> taken = recordingNamesOfOtherLists(child, list);
   for (const std::string& word : words) {
-    if (!isSafeWord(word)) {
+    if (!isSafeWord(word) || onlyBlanks(word)) {
       log_.error(
-          "A word of a list was refused: it holds a path separator, \"..\" or a control "
-          "character");
+          "A word of a list was refused: it is made only of blanks, or holds a path separator, "
+          "\"..\" or a control character");
       return Result::WordRefused;
     }
     if (tooLong(word)) return Result::TooLong;
+    if (!fitsFileName(list.size() + word.size() + kLongestRecordingEnding))
+      return Result::FileNameTooLong;
+    if (std::find(taken.begin(), taken.end(), std::string(list) + word) != taken.end()) {
+      log_.error("A word was refused: joined to its list it names another list's recordings");
+      return Result::ClashesWithAnotherList;
+    }
   }
   return Result::Done;
+}
+
+// List + word of every word of the child's lists other than `list`: the names their recordings
+// start with.
+std::vector<std::string> CustomListStore::recordingNamesOfOtherLists(const std::string& child,
+                                                                     std::string_view list) const {
+  std::vector<std::string> joined;
+  for (const std::string& other : listNames(child)) {
+    if (other == list) continue;
+    for (const std::string& word : wordsOf(record(child, other))) joined.push_back(other + word);
+  }
+  return joined;
 }
 
 // Another child D shares the keys when child + list = D + rest and rest is one of D's lists or
@@ -190,7 +238,8 @@ CustomListStore::Result CustomListStore::createList(const std::string& child,
                                                     std::span<const std::string> words,
                                                     Origin origin) {
   if (const Result name = checkNewListName(child, list); name != Result::Done) return name;
-  if (const Result checked = checkWords(words); checked != Result::Done) return checked;
+  if (const Result checked = checkWords(child, list, words); checked != Result::Done)
+    return checked;
   std::vector<std::string> names = listNames(child);
   std::vector<std::string> record{list};
   record.insert(record.end(), words.begin(), words.end());
@@ -237,7 +286,8 @@ CustomListStore::Result CustomListStore::copyList(const std::string& fromChild,
                                                   const std::string& list) {
   const std::vector<std::string> copied = record(fromChild, list);
   if (const Result name = checkNewListName(toChild, list); name != Result::Done) return name;
-  if (const Result checked = checkWords(wordsOf(copied)); checked != Result::Done) return checked;
+  if (const Result checked = checkWords(toChild, list, wordsOf(copied)); checked != Result::Done)
+    return checked;
   std::vector<std::string> names = listNames(toChild);
   names.push_back(list);
   const bool saved = store_.transactionIf([&] {
@@ -276,18 +326,18 @@ std::optional<std::filesystem::path> CustomListStore::recordingPath(const std::s
 
 std::optional<std::filesystem::path> CustomListStore::wordRecordingPath(
     const std::string& child, const std::string& list, const std::string& word) const {
-  return recordingPath(child, list, word, "wordAudio.wav");
+  return recordingPath(child, list, word, kWordRecording);
 }
 
 std::optional<std::filesystem::path> CustomListStore::sentenceRecordingPath(
     const std::string& child, const std::string& list, const std::string& word) const {
-  return recordingPath(child, list, word, "sentenceAudio.wav");
+  return recordingPath(child, list, word, kSentenceRecording);
 }
 
 std::optional<std::filesystem::path> CustomListStore::sentencesFilePath(
     const std::string& child, const std::string& list) const {
   if (!isSafeChildName(child) || !isSafeListName(list)) return std::nullopt;
-  return dataFolder_ / (child + list + "sentences.txt");
+  return dataFolder_ / (child + list + std::string(kSentencesFile));
 }
 
 std::vector<std::string> CustomListStore::sentences(const std::string& child,

@@ -36,7 +36,14 @@ class PreferenceStore;
 // Keys and the sentences file join the child and the list without a separator, so "Ann" + "acat"
 // and "Anna" + "cat" would share them: a new list name whose join equals another child's list
 // (or another child's list-name keys) is refused as ClashesWithAnotherChild. The children are
-// those of the profile slots.
+// those of the profile slots. Recordings join the list and the word the same way, so list "ab"
+// with word "c" and list "a" with word "bc" would share a file: a new word whose join equals
+// another of the child's lists + one of its words is refused as ClashesWithAnotherList.
+//
+// A file name holds at most kLongestFileName bytes of UTF-8. A new list name is refused as
+// FileNameTooLong when no word would fit beside it in a recording's name, or when its sentences
+// file's name would not fit; a new word when list + word + "sentenceAudio.wav" would not fit.
+// New names and words made only of blanks are refused as well (Refused, WordRefused).
 class CustomListStore final {
  public:
   enum class Origin { Typed, Scanned, Sample };
@@ -49,11 +56,15 @@ class CustomListStore final {
     Refused,                  // the list name is empty, unsafe or spelled like a stored key
     WordRefused,              // a word holds a path separator, ".." or a control character
     TooLong,                  // the name or a word has more than 255 UTF-16 units
+    FileNameTooLong,          // a file named after the name (and a word) would not fit (above)
     ClashesWithAnotherChild,  // child + name is another child's list (see above)
+    ClashesWithAnotherList,   // list + word is another list of the child + one of its words
     NotSaved,                 // the store could not write it
   };
   // The longest name or word the stored form holds, in UTF-16 units.
   static constexpr std::size_t kLongestEntry = 255;
+  // The longest file name the file systems hold, in bytes.
+  static constexpr std::size_t kLongestFileName = 255;
   // The "Scripts" entry a screen shows for a refusal; empty for Done.
   static std::string_view messageKey(Result result);
 
@@ -65,8 +76,10 @@ class CustomListStore final {
   // Whether `list` can be the name of a new list of `child` (Done), else why not. The new-list
   // screen asks when the name is typed; createList and copyList ask again.
   Result checkNewListName(const std::string& child, std::string_view list) const;
-  // Whether every word can be stored (Done), else WordRefused or TooLong.
-  Result checkWords(std::span<const std::string> words) const;
+  // Whether every word can be a new word of `child`'s list `list` (Done), else why not: the
+  // screens ask when a word is typed or corrected; createList and copyList ask again.
+  Result checkWords(const std::string& child, std::string_view list,
+                    std::span<const std::string> words) const;
 
   // Names and sample marks. A missing or unreadable key reads as no names.
   std::vector<std::string> listNames(const std::string& child) const;
@@ -118,6 +131,8 @@ class CustomListStore final {
  private:
   bool refuseUnsafe(std::string_view list, std::span<const std::string> words) const;
   bool clashesWithAnotherChild(const std::string& child, std::string_view list) const;
+  std::vector<std::string> recordingNamesOfOtherLists(const std::string& child,
+                                                      std::string_view list) const;
   std::optional<std::filesystem::path> recordingPath(const std::string& child,
                                                      const std::string& list,
                                                      const std::string& word,

@@ -108,8 +108,12 @@ void GC_Vision_Example::succeeded(const RecognisedTexts& answer) {
         .localize({"Scripts", "No text has been found in this photo, please try again"});
     return showRetry();
   }
-  if (!saveWords(words)) {
-    component<Text>("instructions").localize({"UI", "The list could not be saved."});
+  if (const CustomListStore::Result saved = saveWords(words);
+      saved != CustomListStore::Result::Done) {
+    component<Text>("instructions")
+        .localize(saved == CustomListStore::Result::NotSaved
+                      ? LocalizedKey{"UI", "The list could not be saved."}
+                      : LocalizedKey{"Scripts", std::string(CustomListStore::messageKey(saved))});
     return showRetry();
   }
   if (fromSampleList) {
@@ -123,27 +127,43 @@ void GC_Vision_Example::succeeded(const RecognisedTexts& answer) {
 
 // The names (with the list again at the end if a failed attempt took it out), the record and an
 // empty progress land together or not at all.
-bool GC_Vision_Example::saveWords(const std::vector<std::string>& words) {
+CustomListStore::Result GC_Vision_Example::saveWords(const std::vector<std::string>& found) {
+  using Result = CustomListStore::Result;
   const std::string& child = login::selectedChild;
   const std::string& list = customSpellingLists::selectedList;
-  currentList = {list};
-  currentList.insert(currentList.end(), words.begin(), words.end());
   CustomListStore store = storeOf(services());
-  // A sample list is made only now, with its words, so that a failed scan leaves none behind.
+  // A sample list is made only now, with its words, so that a failed scan leaves none behind. Its
+  // sentences file goes line by line with its words, so it is taken whole or not at all.
   if (fromSampleList) {
-    if (store.createList(child, list, words, CustomListStore::Origin::Sample) !=
-        CustomListStore::Result::Done)
-      return false;
+    if (const Result made = store.createList(child, list, found, CustomListStore::Origin::Sample);
+        made != Result::Done)
+      return made;
+    currentList = store.record(child, list);
     customSpellingLists::customListNames = store.listNames(child);
     customSpellingLists::sampleListNames = store.sampleListNames(child);
-    return true;
+    return Result::Done;
   }
+  // A word the list cannot take (its recordings would not fit a file name, or would be another
+  // list's) is left out, as pieces of the text that are no words are; the editor shows the rest.
+  std::vector<std::string> words;
+  Result refused = Result::Done;
+  for (const std::string& word : found) {
+    const Result checked = store.checkWords(child, list, std::span(&word, 1));
+    if (checked == Result::Done)
+      words.push_back(word);
+    else
+      refused = checked;
+  }
+  if (words.empty()) return refused;
+  currentList = {list};
+  currentList.insert(currentList.end(), words.begin(), words.end());
   auto& names = customSpellingLists::customListNames;
   if (std::find(names.begin(), names.end(), list) == names.end()) names.push_back(list);
-  return services().prefs->transactionIf([&] {
+  const bool saved = services().prefs->transactionIf([&] {
     return store.saveListNames(child, names) &&
            store.replaceWords(child, list, words, CustomListStore::Progress::Clear);
   });
+  return saved ? Result::Done : Result::NotSaved;
 }
 
 void GC_Vision_Example::failed(const std::string& error) {

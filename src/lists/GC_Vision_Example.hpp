@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "lists/CustomListStore.hpp"
 #include "platform/engine/Behaviour.hpp"
 
 namespace quillby {
@@ -47,7 +48,7 @@ class GC_Vision_Example final : public Behaviour {
   Routine awaitAnswer(std::shared_ptr<RecognitionCall> call);
   void succeeded(const RecognisedTexts& answer);
   void failed(const std::string& error);
-  bool saveWords(const std::vector<std::string>& words);
+  CustomListStore::Result saveWords(const std::vector<std::string>& found);
   void setWorking(bool working);
   void showRetry();
   void saveNamesAndLeave();

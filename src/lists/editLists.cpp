@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "core/login.hpp"
+#include "core/parentalGate.hpp"
 #include "lists/CustomListStore.hpp"
 #include "lists/GC_Vision_Example.hpp"
 #include "lists/MicrophoneAccess.hpp"
@@ -152,11 +154,15 @@ void editLists::showMessage(std::string_view table, std::string_view key) {
   showAlertPanel("alertCloseButton");
 }
 
-// Enter and Escape press `safeButton`: the message's close button, or the warning's Keep.
-void editLists::showAlertPanel(const std::string& safeButton) {
+// Enter and Escape press `safeButton`: the message's close button, or the question's Keep.
+void editLists::setSafeButton(const std::string& safeButton) {
   auto& keys = component<PanelKeys>("alert");
   keys.defaultButton = safeButton;
   keys.cancelButton = safeButton;
+}
+
+void editLists::showAlertPanel(const std::string& safeButton) {
+  setSafeButton(safeButton);
   object("alert").setActive(true);
 }
 
@@ -165,24 +171,29 @@ void editLists::showAlertPanel(const std::string& safeButton) {
 void editLists::deleteWord(GameObject& button) {
   const std::size_t entry = entryOf(button);
   if (entry == 0 || entry >= currentCustomSpellingListWords.size()) return;
+  // Without its last word the list goes: that is asked like deleting the list.
+  if (currentCustomSpellingListWords.size() <= 2)
+    return askToDelete(Deletion::LastWord, "deleteLastWordQuestion");
   currentCustomSpellingListWords.erase(currentCustomSpellingListWords.begin() +
                                        static_cast<std::ptrdiff_t>(entry));
-  CustomListStore store = storeOf(services());
-  const std::string& child = login::selectedChild;
-  const std::string& list = customSpellingLists::selectedList;
   correctCustomWordscurrentList.clear();
-  store.saveCorrectWords(child, list, correctCustomWordscurrentList);
-  if (currentCustomSpellingListWords.size() <= 1) {
-    // The last word went: the list goes, its stored record and recordings stay.
-    store.deleteList(child, list, CustomListStore::Marks::Keep);
-    customSpellingLists::customListNames = store.listNames(child);
-    currentCustomSpellingListWords.clear();
-    correctCustomWordscurrentList.clear();
-    scene().loadScene("customSpellingLists");
-    return;
-  }
+  storeOf(services())
+      .saveCorrectWords(login::selectedChild, customSpellingLists::selectedList,
+                        correctCustomWordscurrentList);
   saveWorkingCopy();
   buildRows(Rebuild::AfterDeletion);
+}
+
+// The list goes, with its progress; its stored record (the last word in it) and its recordings
+// stay, and so do its sample marks.
+void editLists::deleteLastWord() {
+  CustomListStore store = storeOf(services());
+  const std::string& child = login::selectedChild;
+  store.deleteList(child, customSpellingLists::selectedList, CustomListStore::Marks::Keep);
+  customSpellingLists::customListNames = store.listNames(child);
+  currentCustomSpellingListWords.clear();
+  correctCustomWordscurrentList.clear();
+  scene().loadScene("customSpellingLists");
 }
 
 // --- Correcting a word ---------------------------------------------------------------------------
@@ -200,10 +211,12 @@ void editLists::editingWord(GameObject& button) {
 }
 
 void editLists::finishEditing() {
-  const std::string typed = editField_->text();
+  const std::string typed = trimText(editField_->text());
   if (typed.empty()) return showMessage("UI", "emptyWordAlert");
   const std::vector<std::string> entered{typed};
-  if (const auto checked = storeOf(services()).checkWords(entered);
+  if (const auto checked =
+          storeOf(services())
+              .checkWords(login::selectedChild, customSpellingLists::selectedList, entered);
       checked != CustomListStore::Result::Done)
     return showMessage("Scripts", CustomListStore::messageKey(checked));
   const auto entry = static_cast<std::size_t>(wordNumber);
@@ -286,14 +299,31 @@ void editLists::addWord() {
 }
 
 void editLists::deleteAlert() {
-  component<Text>("alertText").localize({"UI", "Are you sure you want to delete this list"});
+  askToDelete(Deletion::List, "Are you sure you want to delete this list");
+}
+
+// A list is a parent's work: every way of deleting one asks a grown-up first (the parental gate)
+// and then the question, whose default is Keep.
+void editLists::askToDelete(Deletion deletion, std::string_view question) {
+  pendingDeletion_ = deletion;
+  component<Text>("alertText").localize({"UI", std::string(question)});
   object("alertYesButton").setActive(true);
   object("alertNoButton").setActive(true);
   object("alertCloseButton").setActive(false);
-  showAlertPanel("alertNoButton");
+  setSafeButton("alertNoButton");
+  object("alert").setActive(false);
+  parentalGate::guard(object("parentalAlert"), object("alert"));
 }
 
+// The question's Delete button: does what was asked, and nothing unless it was asked.
 void editLists::deleteList() {
+  const Deletion deletion = std::exchange(pendingDeletion_, Deletion::None);
+  object("alert").setActive(false);
+  if (deletion == Deletion::LastWord) return deleteLastWord();
+  if (deletion == Deletion::List) deleteWholeList();
+}
+
+void editLists::deleteWholeList() {
   CustomListStore store = storeOf(services());
   const std::string& child = login::selectedChild;
   store.deleteList(child, customSpellingLists::selectedList);
@@ -302,7 +332,6 @@ void editLists::deleteList() {
   currentCustomSpellingListWords.clear();
   correctCustomWordscurrentList.clear();
   rows_->setRowCount(0);
-  object("alert").setActive(false);
   backClicked();
 }
 
@@ -336,6 +365,7 @@ void editLists::closeEditAlert() {
 }
 
 void editLists::closeAlert() {
+  pendingDeletion_ = Deletion::None;
   object("alert").setActive(false);
 }
 

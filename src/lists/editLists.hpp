@@ -16,8 +16,9 @@ class ScrollView;
 
 // The list editor: the words of the current custom list, one per row, where a parent corrects or
 // deletes a word, records a new example sentence for a word, adds words (on the new-list screen)
-// or deletes the whole list after a warning. A word the language's word list does not know is
-// red; a word the definitions give an example sentence for has a blue sentence button.
+// or deletes the whole list behind the parental gate and a question. A word the language's word
+// list does not know is red; a word the definitions give an example sentence for has a blue
+// sentence button.
 class editLists final : public Behaviour {
  public:
   // App state.
@@ -75,6 +76,8 @@ class editLists final : public Behaviour {
   // After a word is deleted every word whose sentence was not recorded in this visit offers a
   // recording again; otherwise only words without a sentence recording do.
   enum class Rebuild { Marks, AfterDeletion };
+  // What the delete question, once a grown-up has passed the gate, deletes.
+  enum class Deletion { None, List, LastWord };
   void buildRows(Rebuild rebuild);
   void bindRow(GameObject& row, std::size_t index, Rebuild rebuild);
   bool hasSentenceRecording(const std::string& entry) const;
@@ -83,12 +86,17 @@ class editLists final : public Behaviour {
   void showRowView(bool shown);
   void showMessage(std::string_view table, std::string_view key);
   void showAlertPanel(const std::string& safeButton);
+  void setSafeButton(const std::string& safeButton);
+  void askToDelete(Deletion deletion, std::string_view question);
+  void deleteWholeList();
+  void deleteLastWord();
   void showRecordButton(bool record);
   bool saveWorkingCopy();
 
   ScrollView* rows_ = nullptr;
   InputField* editField_ = nullptr;
   std::optional<ListRecorder> recorder_;
+  Deletion pendingDeletion_ = Deletion::None;
 };
 
 }  // namespace quillby

@@ -19,6 +19,7 @@
 #include "platform/localization/Localization.hpp"
 #include "platform/net/Reachability.hpp"
 #include "platform/prefs/ArrayPrefs.hpp"
+#include "platform/text/CaseMapping.hpp"
 
 namespace quillby {
 namespace {
@@ -244,9 +245,10 @@ void recordingLists::addSampleList() {
 
 // --- The name and the words ----------------------------------------------------------------------
 
+// Blanks at either end are no part of a name or a word; one made only of blanks is refused.
 void recordingLists::doneClicked() {
-  const std::string typed = field_->text();
-  if (typed.empty()) return;
+  if (field_->text().empty()) return;
+  const std::string typed = trimText(field_->text());
   if (currentList.empty())
     nameEntered(typed);
   else
@@ -279,7 +281,8 @@ void recordingLists::openScanForName() {
 
 void recordingLists::wordEntered(const std::string& typed) {
   const std::vector<std::string> entered{typed};
-  const CustomListStore::Result checked = storeOf(services()).checkWords(entered);
+  const CustomListStore::Result checked =
+      storeOf(services()).checkWords(login::selectedChild, listName, entered);
   if (checked != CustomListStore::Result::Done)
     return showAlert("Scripts", CustomListStore::messageKey(checked));
   if (std::find(currentList.begin(), currentList.end(), typed) != currentList.end()) {

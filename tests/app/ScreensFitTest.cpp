@@ -16,11 +16,11 @@
 #include "core/OutwardLinks.hpp"
 #include "core/choice.hpp"
 #include "core/login.hpp"
-#include "core/parentalGate.hpp"
 #include "lists/CustomListStore.hpp"
 #include "maths/tablesMenu.hpp"
 #include "maths/tablesTestSelection.hpp"
 #include "platform/desktop/SdlFonts.hpp"
+#include "platform/engine/InputField.hpp"
 #include "platform/engine/TextLayout.hpp"
 #include "spelling/gameSelected.hpp"
 #include "support/LayoutCheck.hpp"
@@ -33,10 +33,11 @@ namespace {
 // spaces (the delete picker's buttons take the children's names), "type TEXT", "enter", "frames N",
 // "give coins N", "spell wrong to the end" (answers every word of the test wrong), "fill in wrong
 // to the end" (the same in fill in the blanks, one letter a word), "make custom lists" (two lists
-// for the child, the screen opened again), "answer the gate" (a grown-up answers the parental
-// gate), "open a sample list" (the sample-lists web view opens a list's picture), "results board"
-// (the results screen on a challenge board or a table's best times, with long names, or back to the
-// provided levels), or "check WHAT" (checks the screen as it stands).
+// for the child, the screen opened again), "make a list" ("NAME|WORD") and "delete a list NAME" (in
+// the store only), "answer the gate" (a grown-up answers the parental gate), "clear FIELD" (empties
+// a field), "open a sample list" (the sample-lists web view opens a list's picture), "results
+// board" (the results screen on a challenge board or a table's best times, with long names, or back
+// to the provided levels), or "check WHAT" (checks the screen as it stands).
 struct Step {
   std::string verb;
   std::string argument;
@@ -191,6 +192,7 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"open a sample list", ""},
       {"check", "sample lists, offline"},
       {"tap", "cancelButton"},
+      {"make a list", "Wörter der Wo|chebutter"},
       {"tap", "addListButton"},
       {"check", "new list, the choices"},
       {"tap", "manualButton"},
@@ -213,6 +215,12 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"enter", ""},
       {"check", "new list, a word already added"},
       {"tap", "closeAlertButton"},
+      {"type", "butter"},
+      {"enter", ""},
+      {"check", "new list, a word whose recordings another list has"},
+      {"tap", "closeAlertButton"},
+      {"clear", "wordInput"},
+      {"delete a list", "Wörter der Wo"},
       {"type", "elephant"},
       {"enter", ""},
       {"tap", "skipButton"},
@@ -228,7 +236,14 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"check", "list editor, recording a sentence"},
       {"tap", "cancelSentenceButton"},
       {"tap", "scrap"},
+      {"check", "list editor, parental gate"},
+      {"answer the gate", ""},
       {"check", "list editor, the delete warning"},
+      {"tap", "alertNoButton"},
+      {"tap", "Canvas/scrollView/content/resultCell1/deleteButton"},
+      {"tap", "Canvas/scrollView/content/resultCell1/deleteButton"},
+      {"answer the gate", ""},
+      {"check", "list editor, deleting the last word"},
       {"tap", "alertNoButton"},
       {"tap", "backButton"},
       {"tap", "backButton"},
@@ -386,13 +401,18 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
                        CustomListStore::Origin::Sample);
       screen.load("customSpellingLists");
     }
-    if (step.verb == "answer the gate") {
-      const auto& gate =
-          *dynamic_cast<parentalGate*>(screen.engine().scene()->behaviourOfType("parentalGate"));
-      for (char digit : std::to_string(gate.start1 * gate.start2))
-        screen.tap(std::string("key") + digit);
-      screen.tap("checkKey");
+    if (step.verb == "make a list") {
+      const auto bar = step.argument.find('|');
+      CustomListStore(screen.prefs(), screen.log(), screen.dataFolder())
+          .createList(login::selectedChild, step.argument.substr(0, bar),
+                      std::vector<std::string>{step.argument.substr(bar + 1)},
+                      CustomListStore::Origin::Typed);
     }
+    if (step.verb == "delete a list")
+      CustomListStore(screen.prefs(), screen.log(), screen.dataFolder())
+          .deleteList(login::selectedChild, step.argument);
+    if (step.verb == "answer the gate") screen.answerParentalGate();
+    if (step.verb == "clear") screen.object(step.argument).get<InputField>()->setText("");
     if (step.verb == "fill in wrong to the end") {
       for (int word = 0; word < 30 && screen.shown("nextword"); ++word) {
         screen.tap("nextword");

@@ -121,12 +121,129 @@ TEST_F(CustomLists, ATooLongWordLeavesNoNameWithoutARecord) {
       CustomListStore::Result::TooLong);
   EXPECT_TRUE(lists.listNames("Maya").empty());
   EXPECT_FALSE(store.hasKey("MayaLong"));
-  // Lengths count UTF-16 units: 255 of them fit, one more does not.
-  EXPECT_EQ(lists.checkNewListName("Maya", std::string(255, 'n')), CustomListStore::Result::Done);
+  // The stored form counts UTF-16 units: 128 emoji are 256 of them.
   std::string emoji;
   for (int i = 0; i < 128; ++i) emoji += "\xF0\x9F\x90\xB1";  // two units each
   EXPECT_EQ(lists.checkNewListName("Maya", emoji), CustomListStore::Result::TooLong);
-  EXPECT_EQ(lists.checkWords(Strings{"cat", std::string(255, 'w')}), CustomListStore::Result::Done);
+}
+
+std::string repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// A file name holds 255 bytes, and a list name and a word become the name of their recordings:
+// list + word + "sentenceAudio.wav" (17 bytes) is the longest, and the name alone must leave room
+// for a word of one letter and for the child's sentences file. Bytes count, not letters.
+TEST_F(CustomLists, NamesAndWordsWhoseFilesWouldNotFitAFileNameAreRefused) {
+  using R = CustomListStore::Result;
+  struct NameCase {
+    std::string child, list;
+    R result;
+  };
+  const NameCase names[] = {
+      {"Maya", std::string(237, 'n'), R::Done},             // 237 + 1 + 17 = 255
+      {"Maya", std::string(238, 'n'), R::FileNameTooLong},  // no word fits beside it
+      {"Maya", std::string(240, 'n'), R::FileNameTooLong},
+      {"Maya", repeated("é", 118), R::Done},  // 236 bytes
+      {"Maya", repeated("é", 119), R::FileNameTooLong},
+      {"Maya", repeated("é", 255), R::FileNameTooLong},  // 255 letters, 510 bytes
+      // child + list + "sentences.txt" (13 bytes) in the data folder
+      {std::string(10, 'c'), std::string(232, 'n'), R::Done},
+      {std::string(10, 'c'), std::string(233, 'n'), R::FileNameTooLong},
+  };
+  for (const NameCase& c : names) {
+    SCOPED_TRACE(std::to_string(c.child.size()) + " + " + std::to_string(c.list.size()));
+    EXPECT_EQ(lists.checkNewListName(c.child, c.list), c.result);
+  }
+  struct WordCase {
+    std::string list, word;
+    R result;
+  };
+  const WordCase words[] = {
+      {"Week", std::string(234, 'w'), R::Done},  // 4 + 234 + 17 = 255
+      {"Week", std::string(235, 'w'), R::FileNameTooLong},
+      {"Week", repeated("ö", 117), R::Done},
+      {"Week", repeated("ö", 118), R::FileNameTooLong},
+      {std::string(237, 'n'), "a", R::Done},
+      {std::string(237, 'n'), "ab", R::FileNameTooLong},
+  };
+  for (const WordCase& c : words) {
+    SCOPED_TRACE(std::to_string(c.list.size()) + " + " + std::to_string(c.word.size()));
+    EXPECT_EQ(lists.checkWords("Maya", c.list, Strings{"a", c.word}), c.result);
+  }
+  // What is accepted can be recorded; what is refused never reaches the store.
+  const std::string list(237, 'n');
+  ASSERT_EQ(lists.createList("Maya", list, Strings{"a"}, CustomListStore::Origin::Typed), R::Done);
+  record(lists.sentenceRecordingPath("Maya", list, "a")->string());
+  EXPECT_TRUE(loadWav(*lists.sentenceRecordingPath("Maya", list, "a"), log).has_value());
+  EXPECT_EQ(lists.createList("Maya", "Week", Strings{"cat", std::string(235, 'w')},
+                             CustomListStore::Origin::Scanned),
+            R::FileNameTooLong);
+  EXPECT_EQ(lists.listNames("Maya"), Strings{list});
+  EXPECT_FALSE(store.hasKey("MayaWeek"));
+}
+
+TEST_F(CustomLists, NamesAndWordsMadeOnlyOfBlanksAreRefused) {
+  using R = CustomListStore::Result;
+  for (const std::string blanks : {" ", "   ", "\u00A0", "\u3000 "}) {
+    SCOPED_TRACE(blanks);
+    EXPECT_EQ(lists.checkNewListName("Maya", blanks), R::Refused);
+    EXPECT_EQ(lists.checkWords("Maya", "Week", Strings{"cat", blanks}), R::WordRefused);
+    EXPECT_EQ(lists.createList("Maya", "Week", Strings{blanks}, CustomListStore::Origin::Sample),
+              R::WordRefused);
+  }
+  EXPECT_EQ(lists.checkWords("Maya", "Week", Strings{""}), R::WordRefused);
+  EXPECT_EQ(lists.checkNewListName("Maya", " Week 2 "), R::Done) << "blanks around are no refusal";
+  EXPECT_FALSE(store.hasKey("MayacustomListNames"));
+}
+
+// List "a" with word "bc" and list "ab" with word "c" would both record "abcwordAudio.wav": the
+// second is refused, whichever comes first and whichever way it is made; files stay as they are.
+TEST_F(CustomLists, AWordWhoseRecordingsAnotherListOfTheChildNamesIsRefused) {
+  using R = CustomListStore::Result;
+  store.setString("name1", "Maya");
+  store.setString("name2", "Leo");
+  ASSERT_EQ(lists.createList("Maya", "a", Strings{"bc", "dog"}, CustomListStore::Origin::Typed),
+            R::Done);
+  record(lists.wordRecordingPath("Maya", "a", "bc")->string());
+  const auto before = std::filesystem::last_write_time(*lists.wordRecordingPath("Maya", "a", "bc"));
+  struct Case {
+    const char* list;
+    Strings words;
+    R result;
+  };
+  const Case cases[] = {
+      {"ab", {"c"}, R::ClashesWithAnotherList},
+      {"ab", {"cat", "c"}, R::ClashesWithAnotherList},
+      {"abc", {"x"}, R::Done},
+      {"ab", {"cd"}, R::Done},
+      {"a", {"bc"}, R::Done},  // a list's own words share nothing with it
+      {"ad", {"og"}, R::ClashesWithAnotherList},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    EXPECT_EQ(lists.checkWords("Maya", c.list, c.words), c.result);
+  }
+  EXPECT_EQ(lists.createList("Maya", "ab", Strings{"c"}, CustomListStore::Origin::Scanned),
+            R::ClashesWithAnotherList);
+  EXPECT_EQ(lists.listNames("Maya"), Strings{"a"});
+  // The other way round: once "ab" has "c", "a" cannot take "bc".
+  ASSERT_EQ(lists.createList("Maya", "ab", Strings{"x"}, CustomListStore::Origin::Typed), R::Done);
+  ASSERT_TRUE(
+      lists.replaceWords("Maya", "ab", Strings{"x", "cc"}, CustomListStore::Progress::Keep));
+  EXPECT_EQ(lists.checkWords("Maya", "a", Strings{"bcc"}), R::ClashesWithAnotherList);
+  // Another child's folder is another folder; a deleted list's words no longer count.
+  EXPECT_EQ(lists.createList("Leo", "ab", Strings{"c"}, CustomListStore::Origin::Typed), R::Done);
+  ASSERT_TRUE(lists.deleteList("Maya", "a"));
+  EXPECT_EQ(lists.checkWords("Maya", "ab", Strings{"c"}), R::Done);
+  // A copy asks the same of its target: Leo's "a" + "bx" is Maya's "ab" + "x".
+  ASSERT_EQ(lists.createList("Leo", "a", Strings{"bx"}, CustomListStore::Origin::Typed), R::Done);
+  EXPECT_EQ(lists.copyList("Leo", "Maya", "a"), R::ClashesWithAnotherList);
+  EXPECT_EQ(lists.listNames("Maya"), Strings{"ab"});
+  EXPECT_EQ(std::filesystem::last_write_time(*lists.wordRecordingPath("Maya", "a", "bc")), before);
+  EXPECT_TRUE(log.capturedContains(LogLevel::Error, "another list's recordings"));
 }
 
 // "Ann" + "acat" and "Anna" + "cat" would share the record, the progress key and the sentences
@@ -173,9 +290,14 @@ TEST_F(CustomLists, ANameWhoseKeysAnotherChildHoldsIsRefused) {
 
 TEST(CustomListMessages, EveryRefusalHasItsOwnMessageInEveryLanguage) {
   using R = CustomListStore::Result;
-  const R refusals[] = {
-      R::NameTaken, R::Refused, R::WordRefused, R::TooLong, R::ClashesWithAnotherChild,
-      R::NotSaved};
+  const R refusals[] = {R::NameTaken,
+                        R::Refused,
+                        R::WordRefused,
+                        R::TooLong,
+                        R::FileNameTooLong,
+                        R::ClashesWithAnotherChild,
+                        R::ClashesWithAnotherList,
+                        R::NotSaved};
   EXPECT_TRUE(CustomListStore::messageKey(R::Done).empty());
   std::set<std::string_view> keys;
   for (R refusal : refusals) keys.insert(CustomListStore::messageKey(refusal));

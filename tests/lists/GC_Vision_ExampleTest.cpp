@@ -197,6 +197,29 @@ TEST_F(ScanScreen, APhotoWithoutTextOrAFailedRequestSavesNothingAndOffersAnother
   EXPECT_EQ(store().record("Maya", "week1"), (std::vector<std::string>{"week1", "sun", "moon"}));
 }
 
+// "week" + "1cat" would share its recordings with "week1" + "cat": such a word is left out, and a
+// scan that leaves no word says why and saves nothing.
+TEST_F(ScanScreen, AWordWhoseRecordingsAnotherListNamesIsLeftOut) {
+  ASSERT_EQ(store().createList("Maya", "week", std::vector<std::string>{"1cat", "1dog"},
+                               CustomListStore::Origin::Typed),
+            CustomListStore::Result::Done);
+  customSpellingLists::customListNames = {"week"};
+  screen.load("GC_Vision_Example");
+  answer = R"({"responses":[{"textAnnotations":[{"description":"cat, dog"}]}]})";
+  takePhoto();
+  scan();
+  EXPECT_EQ(screen.text("instructions"), screen.localization().text("Scripts", "listWordClash"));
+  EXPECT_EQ(store().listNames("Maya"), std::vector<std::string>{"week"});
+  EXPECT_TRUE(store().record("Maya", "week1").empty());
+
+  answer = R"({"responses":[{"textAnnotations":[{"description":"cat, owl"}]}]})";
+  takePhoto();
+  scan();
+  ASSERT_TRUE(opened("editScannedTest"));
+  EXPECT_EQ(store().record("Maya", "week1"), (std::vector<std::string>{"week1", "owl"}));
+  EXPECT_EQ(store().listNames("Maya"), (std::vector<std::string>{"week", "week1"}));
+}
+
 TEST_F(ScanScreen, ASecondPressWhileWaitingSendsNothing) {
   login::localeVal = "de_DE";
   answerDelayMs = 300;

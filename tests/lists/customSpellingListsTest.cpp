@@ -7,7 +7,6 @@
 
 #include "core/choice.hpp"
 #include "core/login.hpp"
-#include "core/parentalGate.hpp"
 #include "lists/CustomListStore.hpp"
 #include "lists/spellingLists.hpp"
 #include "platform/audio/WavFile.hpp"
@@ -75,15 +74,7 @@ class CustomListsScreen : public ::testing::Test {
   void tapOption(int number, const std::string& option) {
     screen.tap(row(number, "options/" + option));
   }
-  // A grown-up answers the parental gate.
-  void answerGate() {
-    ASSERT_TRUE(screen.shown("parentalAlert"));
-    const auto& gate =
-        *dynamic_cast<parentalGate*>(screen.engine().scene()->behaviourOfType("parentalGate"));
-    for (char digit : std::to_string(gate.start1 * gate.start2))
-      screen.tap(std::string("key") + digit);
-    screen.tap("checkKey");
-  }
+  void answerGate() { screen.answerParentalGate(); }
   std::string alertText() {
     return screen.object("alert").findDescendant("alertText")->get<Text>()->text();
   }

@@ -120,6 +120,7 @@ TEST_F(ListEditor, CorrectingKeepsProgressAndRemovesRepeats) {
       {1, "dog", {"Week 1", "dog", "hen"}},     // into another word: one is left
       {3, "Week 1", {"Week 1", "cat", "dog"}},  // into the list's name: it goes
       {1, "Dog", {"Week 1", "Dog", "dog", "hen"}},
+      {1, "  cow ", {"Week 1", "cow", "dog", "hen"}},  // blanks around are no part of a word
   };
   for (const Case& change : cases) {
     SCOPED_TRACE(change.text);
@@ -134,15 +135,21 @@ TEST_F(ListEditor, CorrectingKeepsProgressAndRemovesRepeats) {
 }
 
 TEST_F(ListEditor, ACorrectionTheStoreCannotHoldOrAnEmptyOneIsTold) {
+  // "Wee" + "k 1x" would share its recordings with "Week 1" + "x".
+  store().createList("Maya", "Wee", std::vector<std::string>{"k 1x"},
+                     CustomListStore::Origin::Typed);
   struct Case {
     std::string text;
     std::string table, key;
   };
   const Case cases[] = {
       {"", "UI", "emptyWordAlert"},
+      {"   ", "UI", "emptyWordAlert"},
       {"a/b", "Scripts", "wordRefused"},
       {std::string("a\nb"), "Scripts", "wordRefused"},
       {std::string(256, 'x'), "Scripts", "listEntryTooLong"},
+      {std::string(233, 'x'), "Scripts", "listFileNameTooLong"},  // "Week 1" + 233 + 17 > 255
+      {"x", "Scripts", "listWordClash"},
   };
   for (const Case& refused : cases) {
     SCOPED_TRACE(refused.key);
@@ -160,9 +167,26 @@ TEST_F(ListEditor, DeletingAWordResetsProgressAndTheLastWordDeletesTheList) {
   EXPECT_EQ(shownWords(), (std::vector<std::string>{"cat", "hen"}));
   EXPECT_EQ(store().record("Maya", "Week 1"), (std::vector<std::string>{"Week 1", "cat", "hen"}));
   EXPECT_TRUE(store().correctWords("Maya", "Week 1").empty());
+  EXPECT_FALSE(screen.shown("parentalAlert")) << "a word that is not the last goes at once";
 
   screen.tap(row(1, "deleteButton"));
+  // The last word takes the list with it: a grown-up is asked first, and Keep is the default.
   screen.tap(row(1, "deleteButton"));
+  EXPECT_FALSE(screen.shown("alert")) << "the gate comes first";
+  screen.answerParentalGate();
+  EXPECT_EQ(screen.text("alertText"), screen.localization().text("UI", "deleteLastWordQuestion"));
+  screen.press(Key::Enter);
+  EXPECT_EQ(shownWords(), std::vector<std::string>{"hen"});
+  EXPECT_EQ(store().listNames("Maya"), std::vector<std::string>{"Week 1"});
+
+  screen.tap(row(1, "deleteButton"));
+  screen.tap("gateClose");
+  EXPECT_FALSE(screen.shown("alert"));
+  EXPECT_EQ(store().listNames("Maya"), std::vector<std::string>{"Week 1"});
+
+  screen.tap(row(1, "deleteButton"));
+  screen.answerParentalGate();
+  screen.tap("alertYesButton");
   EXPECT_TRUE(store().listNames("Maya").empty());
   EXPECT_EQ(store().record("Maya", "Week 1"), (std::vector<std::string>{"Week 1", "hen"}));
   EXPECT_TRUE(askedFor("customSpellingLists"));
@@ -229,9 +253,17 @@ TEST_F(ListEditor, TheMenuButtonOnlyGoesToTheHub) {
   EXPECT_EQ(store().correctWords("Maya", "Week 1"), (std::vector<std::string>{"dog"}));
 }
 
-TEST_F(ListEditor, DeletingTheListAsksFirstAndKeepIsTheSafeChoice) {
+TEST_F(ListEditor, DeletingTheListAsksAGrownUpFirstAndKeepIsTheSafeChoice) {
   store().saveSampleListNames("Maya", std::vector<std::string>{"Week 1"});
   screen.tap("scrap");
+  EXPECT_TRUE(screen.shown("parentalAlert"));
+  EXPECT_FALSE(screen.shown("alert")) << "the gate comes first";
+  screen.tap("gateClose");
+  EXPECT_FALSE(screen.shown("alert"));
+  EXPECT_EQ(store().listNames("Maya").size(), 1u);
+
+  screen.tap("scrap");
+  screen.answerParentalGate();
   EXPECT_EQ(screen.text("alertText"),
             screen.localization().text("UI", "Are you sure you want to delete this list"));
   screen.press(Key::Enter);
@@ -239,6 +271,7 @@ TEST_F(ListEditor, DeletingTheListAsksFirstAndKeepIsTheSafeChoice) {
   EXPECT_EQ(store().listNames("Maya").size(), 1u);
 
   screen.tap("scrap");
+  screen.answerParentalGate();
   screen.tap("alertYesButton");
   EXPECT_TRUE(store().listNames("Maya").empty());
   EXPECT_TRUE(store().sampleListNames("Maya").empty());

@@ -128,6 +128,11 @@ TEST_F(NewListScreen, TheStepsShowOnlyTheirControlsAndTheMicrophoneLight) {
 TEST_F(NewListScreen, NamesAndWordsTheListCannotHoldAreRefusedWithAMessage) {
   store().createList("Maya", "Spring", std::vector<std::string>{"sun"},
                      CustomListStore::Origin::Typed);
+  // "sprin" + "gs" would share its recordings with "spring" + "s".
+  store().createList("Maya", "sprin", std::vector<std::string>{"gs"},
+                     CustomListStore::Origin::Typed);
+  std::string accents;
+  for (int i = 0; i < 255; ++i) accents += "é";
   struct Case {
     std::string name;
     std::string key;
@@ -139,6 +144,9 @@ TEST_F(NewListScreen, NamesAndWordsTheListCannotHoldAreRefusedWithAMessage) {
       {"up..down", "listNameRefused"},
       {std::string("tab\tname"), "listNameRefused"},
       {std::string(256, 'n'), "listEntryTooLong"},
+      {std::string(240, 'n'), "listFileNameTooLong"},  // no word and recording name would fit
+      {accents, "listFileNameTooLong"},                // 255 letters, 510 bytes
+      {"   ", "listNameRefused"},
   };
   screen.tap("manualButton");
   for (const Case& refused : names) {
@@ -150,14 +158,18 @@ TEST_F(NewListScreen, NamesAndWordsTheListCannotHoldAreRefusedWithAMessage) {
     EXPECT_TRUE(screen.shown("doneButton"));
     screen.object("wordInput").get<InputField>()->setText("");
   }
-  enter("spring");  // other capitals: another name
+  enter("  spring ");  // other capitals: another name; the blanks around are no part of it
   EXPECT_FALSE(screen.shown("alert"));
+  EXPECT_EQ(screen.text("listNameText"), "spring");
 
   const Case words[] = {
       {"spring", "You have already added that word"},  // the list name itself
       {"c/d", "wordRefused"},
       {"e..f", "wordRefused"},
       {std::string(256, 'w'), "listEntryTooLong"},
+      {std::string(233, 'w'), "listFileNameTooLong"},  // "spring" + 233 + "sentenceAudio.wav"
+      {"s", "listWordClash"},
+      {"  ", "wordRefused"},
   };
   for (const Case& refused : words) {
     SCOPED_TRACE(refused.name);
@@ -167,7 +179,10 @@ TEST_F(NewListScreen, NamesAndWordsTheListCannotHoldAreRefusedWithAMessage) {
     screen.tap("closeAlertButton");
     screen.object("wordInput").get<InputField>()->setText("");
   }
-  EXPECT_EQ(store().listNames("Maya"), (std::vector<std::string>{"Spring"}));
+  EXPECT_EQ(store().listNames("Maya"), (std::vector<std::string>{"Spring", "sprin"}));
+  enter(" owl ");
+  screen.tap("skipButton");
+  EXPECT_EQ(store().record("Maya", "spring"), (std::vector<std::string>{"spring", "owl"}));
 }
 
 TEST_F(NewListScreen, ARecordingThatCannotBeWrittenAddsNoWord) {

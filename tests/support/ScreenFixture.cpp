@@ -8,6 +8,7 @@
 #include "app/AppBehaviours.hpp"
 #include "app/AppState.hpp"
 #include "core/login.hpp"
+#include "core/parentalGate.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Text.hpp"
@@ -146,6 +147,14 @@ void ScreenFixture::tap(std::string_view name) {
   const Vec2 at = engine_->scene()->rectOf(object(name)).centre();
   step({InputEvent::pointerDown(at), InputEvent::pointerUp(at)});
   step();
+}
+
+void ScreenFixture::answerParentalGate() {
+  ASSERT_TRUE(shown("parentalAlert")) << "no parental gate is shown";
+  const auto& gate =
+      *dynamic_cast<parentalGate*>(engine_->scene()->behaviourOfType("parentalGate"));
+  for (char digit : std::to_string(gate.start1 * gate.start2)) tap(std::string("key") + digit);
+  tap("checkKey");
 }
 
 Vec2 ScreenFixture::centreOf(std::string_view name) {

@@ -78,6 +78,8 @@ class ScreenFixture {
   void wheel(std::string_view name, float steps);
   void type(std::string_view text);
   void press(Key key);
+  // A grown-up answers the parental gate shown on the screen, on its keypad.
+  void answerParentalGate();
 
   GameObject& object(std::string_view name);
   bool exists(std::string_view name);

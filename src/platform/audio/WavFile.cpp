@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/engine/WholeFile.hpp"
+
 namespace quillby {
 
 namespace {
@@ -131,6 +133,27 @@ std::optional<AudioClip> decode(std::span<const std::uint8_t> bytes, const std::
   return clip;
 }
 
+// The clip as 16-bit PCM WAVE in `file`; `target` names it in the log.
+bool writeSamples(const std::filesystem::path& file, const AudioClip& clip,
+                  const std::filesystem::path& target, Log& log) {
+  SF_INFO info{};
+  info.samplerate = clip.frequency();
+  info.channels = clip.channels();
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* sound = sf_open(file.c_str(), SFM_WRITE, &info);
+  if (sound == nullptr) {
+    log.error("WAV " + target.string() + " not written: " + sf_strerror(nullptr));
+    return false;
+  }
+  // Full-scale samples would otherwise wrap around to the opposite sign.
+  sf_command(sound, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+  const auto frames = static_cast<sf_count_t>(clip.frames());
+  const bool complete = sf_writef_float(sound, clip.samples().data(), frames) == frames;
+  const bool closed = sf_close(sound) == 0;
+  if (!complete || !closed) log.error("WAV " + target.string() + " not written: short write");
+  return complete && closed;
+}
+
 }  // namespace
 
 std::filesystem::path wavPathFor(const std::filesystem::path& path) {
@@ -148,35 +171,14 @@ bool saveWav(const std::filesystem::path& path, const AudioClip& clip, Log& log)
     log.error("WAV " + target.string() + " not written: cannot create folder: " + error.message());
     return false;
   }
-  std::filesystem::path partial = target;
-  partial += ".partial";
-
-  SF_INFO info{};
-  info.samplerate = clip.frequency();
-  info.channels = clip.channels();
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-  SNDFILE* file = sf_open(partial.c_str(), SFM_WRITE, &info);
-  if (file == nullptr) {
-    log.error("WAV " + target.string() + " not written: " + sf_strerror(nullptr));
-    return false;
-  }
-  // Full-scale samples would otherwise wrap around to the opposite sign.
-  sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
-  const auto frames = static_cast<sf_count_t>(clip.frames());
-  const bool complete = sf_writef_float(file, clip.samples().data(), frames) == frames;
-  const bool closed = sf_close(file) == 0;
-  if (!complete || !closed) {
-    std::filesystem::remove(partial, error);
-    log.error("WAV " + target.string() + " not written: short write");
-    return false;
-  }
-  std::filesystem::rename(partial, target, error);
-  if (error) {
-    std::filesystem::remove(partial, error);
-    log.error("WAV " + target.string() + " not written: " + error.message());
-    return false;
-  }
-  return true;
+  bool encoded = false;
+  const bool saved = writeWholeFile(target, [&](const std::filesystem::path& temporary) {
+    encoded = writeSamples(temporary, clip, target, log);
+    return encoded;
+  });
+  if (!saved && encoded)
+    log.error("WAV " + target.string() + " not written: it could not be flushed or put in place");
+  return saved;
 }
 
 std::optional<AudioClip> loadWav(const std::filesystem::path& path, Log& log) {

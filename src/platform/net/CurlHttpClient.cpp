@@ -7,6 +7,7 @@
 
 #include "platform/engine/Log.hpp"
 #include "platform/net/AddressForLog.hpp"
+#include "platform/engine/WholeFile.hpp"
 
 namespace quillby {
 namespace {
@@ -89,14 +90,12 @@ void setMethod(CURL* easy, const HttpRequest& request) {
 bool writeDownload(const std::filesystem::path& file, const std::string& body) {
   std::error_code error;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-  const auto partial = std::filesystem::path(file.string() + ".part");
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+  return writeWholeFile(file, [&body](const std::filesystem::path& temporary) {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(body.data(), static_cast<std::streamsize>(body.size()));
-    if (!out) return false;
-  }
-  std::filesystem::rename(partial, file, error);
-  return !error;
+    out.close();
+    return !out.fail();
+  });
 }
 
 }  // namespace

@@ -160,6 +160,11 @@ TEST_F(CurlClient, DownloadsToAFileAndLeavesNothingOnFailure) {
   std::getline(in, content);
   EXPECT_EQ(content, "|file");
 
+  // A file whose name is as long as the file system allows lands like any other.
+  download.downloadTo = folder / (std::string(251, 'n') + ".txt");
+  EXPECT_TRUE(waitForCall(client.send(download)).ok());
+  EXPECT_TRUE(std::filesystem::is_regular_file(*download.downloadTo));
+
   HttpRequest missing{.url = server.url("/missing")};
   missing.downloadTo = folder / "missing.txt";
   EXPECT_EQ(waitForCall(client.send(missing)).status, 404);
