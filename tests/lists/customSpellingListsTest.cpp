@@ -306,7 +306,7 @@ TEST_F(CustomListsScreen, CopyingGivesTheOtherChildTheListAndItsRecordings) {
     EXPECT_EQ(loadWav(entry.path(), screen.log())->frequency(), 22100);
   }
   EXPECT_EQ(files, 10);
-  screen.tap("alertButton2");
+  screen.press(Key::Enter);  // the message's only button, OK
   EXPECT_FALSE(screen.shown("alert"));
 
   // A second copy finds the name taken: the panel says so and stays.
