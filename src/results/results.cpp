@@ -11,6 +11,7 @@
 #include "core/login.hpp"
 #include "core/parentalGate.hpp"
 #include "lists/CustomListStore.hpp"
+#include "lists/ProvidedLevels.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
 #include "maths/MathsQuestions.hpp"
@@ -63,14 +64,15 @@ const char* const kBannerEntries[4][3] = {
     {"Preschool - Grade 3 Best Weekly Subtraction Player",
      "Grade 3-5 Best Weekly Subtraction Player", "Above Grade 5 Best Weekly Subtraction Player"}};
 
-// "Preschool words", "Grade 3 words": the title of a provided level, from its progress key.
+// "Preschool words", "Grade 3 words": the title of a provided level, from its progress key in
+// any language.
 std::string providedTitle(const std::string& progressKey, const Localization& text) {
-  const std::string prefix = "correctProvidedWords";
-  if (progressKey == prefix + "Preschool")
-    return text.text("Scripts", "Preschool") + " " + text.text("Scripts", "words");
-  for (char grade = '1'; grade <= '6'; ++grade)
-    if (progressKey == prefix + "Grade" + grade)
-      return text.text("Scripts", "Grade") + " " + grade + " " + text.text("Scripts", "words");
+  for (int level = 0; level < kProvidedLevelCount; ++level) {
+    const std::string ending =
+        "ProvidedWords" + std::string(providedLevels()[static_cast<std::size_t>(level)].levelWord);
+    if (progressKey.ends_with(ending))
+      return providedLevelName(text, level) + " " + text.text("Scripts", "words");
+  }
   return {};
 }
 

@@ -75,6 +75,22 @@ TEST_F(ResultsScreen, AProvidedTestShowsEveryWordAndFullMarksAskForTheReviewOnce
   EXPECT_TRUE(screen.errors().empty()) << screen.errors().front();
 }
 
+// The title names the level as its card does, whatever the language of its progress key.
+TEST_F(ResultsScreen, AProvidedLevelIsNamedAsItsCardInEveryLanguage) {
+  choice::testSelected = "provided";
+  spellingTest::currentList = {"cat"};
+  const std::pair<const char*, const char*> cases[] = {
+      {"correctProvidedWordsPreschool", "Preschool words"},
+      {"correctFrenchProvidedWordsGrade1", "Grade 1 words"},
+      {"correctSwedishProvidedWordsGrade6", "Grade 6 words"}};
+  for (const auto& [key, title] : cases) {
+    SCOPED_TRACE(key);
+    spellingLists::currentCorrectProvidedWordsString = key;
+    screen.load("results");
+    EXPECT_EQ(screen.text("selectListText"), title);
+  }
+}
+
 TEST_F(ResultsScreen, OneCrossShowsNoFullMarksAndTheAvatarTipShowsOnceOverFiftyCoins) {
   choice::testSelected = "provided";
   spellingTest::currentList = {"cat", "dog"};
