@@ -116,8 +116,8 @@ TEST_F(ResultsScreen, AnAdvancedTestListsTheTableByItsValueAndBackOpensTheTableC
   screen.load("results");
   const auto labels = column("resultRows", "label");
   ASSERT_EQ(labels.size(), 12u);
-  EXPECT_EQ(labels[0], "1 X 25");
-  EXPECT_EQ(labels[11], "12 X 25");
+  EXPECT_EQ(labels[0], "1 × 25");
+  EXPECT_EQ(labels[11], "12 × 25");
   EXPECT_EQ(tablesTestSelection::tableNumber, 25);
   screen.tap("backButton");
   EXPECT_EQ(screen.sceneName(), "tablesTestSelection");
