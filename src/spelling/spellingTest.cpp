@@ -215,6 +215,7 @@ void spellingTest::onDestroy() {
 // grid before their start button shows.
 void spellingTest::setUpGameStart() {
   const int game = gameSelected::gameNumber;
+  showGameInstructions();
   if (game == 1 || game == 4) {
     beginGridGame();
     return;
