@@ -259,6 +259,7 @@ void results::considerAvatarTip() {
 
 void results::showList(const char* shown) {
   for (const char* list : kLists) object(list).setActive(std::string_view(list) == shown);
+  object("boardNotice").setActive(false);
 }
 
 void results::populate() {
@@ -336,6 +337,7 @@ void results::showDay(const lettersModel& day) {
         setLabel(cell, "percent", std::to_string(row.percent) + " " + correct);
         setLabel(cell, "time", time + " " + std::to_string(row.seconds));
       });
+  showBoardNotice(rows.size(), "boardEmpty");
 }
 
 void results::showBestTimes() {
@@ -344,6 +346,14 @@ void results::showBestTimes() {
   component<ScrollView>("bestTimeRows").setRowCount(count, [](GameObject& cell, std::size_t index) {
     setLabel(cell, "entry", mathsData[index]);
   });
+  showBoardNotice(count, "noTimesYet");
+}
+
+void results::showBoardNotice(std::size_t rows, const char* emptyKey) {
+  const bool shown = rows == 0 && reads_->finished;
+  object("boardNotice").setActive(shown);
+  if (shown)
+    component<Text>("boardNotice").localize({"UI", reads_->failed ? "boardUnreadable" : emptyKey});
 }
 
 void results::viewTodaysResults() {
@@ -373,7 +383,10 @@ void results::viewBestPlayers() {
 void results::startDayRead() {
   reads_->finished = false;
   RealtimeDatabase* database = services().database;
-  if (database == nullptr) return;
+  if (database == nullptr) {
+    reads_->failed = reads_->finished = true;
+    return;
+  }
   const TimePoint now = services().clock->now();
   const int today = login::dayOfYear != 0 ? login::dayOfYear : utcDayOfYear(now);
   const int lastYear = static_cast<int>(year_month_day{floor<days>(now)}.year()) - 1;
@@ -389,7 +402,8 @@ void results::startDayRead() {
   database->read(node, [=, &log, &weeklyField, reads = reads_,
                         locale = services().deviceLocale](const DatabaseReply& reply) {
     if (!reply.ok) {
-      if (kind == ChallengeKind::Spelling) log.error("task faulted: " + reply.error);
+      log.error("The challenge board could not be read: " + reply.error);
+      reads->failed = reads->finished = true;
       return;
     }
     const auto days = daysOf(reply.value);
@@ -413,14 +427,23 @@ void results::startDayRead() {
 void results::startBestTimesRead() {
   reads_->finished = false;
   RealtimeDatabase* database = services().database;
-  if (database == nullptr) return;
-  database->read(bestTimesNode(tablesMenu::tablesTypeSelected, tablesTestSelection::tableNumber),
-                 [reads = reads_, locale = services().deviceLocale](const DatabaseReply& reply) {
-                   std::vector<std::string> board;
-                   if (reply.ok) board = sortedBestTimes(reply.value, TextCollator(locale));
-                   mathsData = std::move(board);
-                   reads->finished = true;
-                 });
+  if (database == nullptr) {
+    reads_->failed = reads_->finished = true;
+    return;
+  }
+  Log& log = *services().log;
+  database->read(
+      bestTimesNode(tablesMenu::tablesTypeSelected, tablesTestSelection::tableNumber),
+      [&log, reads = reads_, locale = services().deviceLocale](const DatabaseReply& reply) {
+        std::vector<std::string> board;
+        if (reply.ok)
+          board = sortedBestTimes(reply.value, TextCollator(locale));
+        else
+          log.error("The best times could not be read: " + reply.error);
+        mathsData = std::move(board);
+        reads->failed = !reply.ok;
+        reads->finished = true;
+      });
 }
 
 // --- Frame ---------------------------------------------------------------------------------------

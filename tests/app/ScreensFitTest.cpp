@@ -35,8 +35,8 @@ namespace {
 // to the end" (the same in fill in the blanks, one letter a word), "make custom lists" (two lists
 // for the child, the screen opened again), "answer the gate" (a grown-up answers the parental
 // gate), "open a sample list" (the sample-lists web view opens a list's picture), "results board"
-// (the results screen on a challenge board or a table's best times, with long names, or back to the
-// provided levels), or "check WHAT" (checks the screen as it stands).
+// (the results screen on a challenge board or a table's best times, with long names or none, or
+// back to the provided levels), or "check WHAT" (checks the screen as it stands).
 struct Step {
   std::string verb;
   std::string argument;
@@ -266,6 +266,8 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"check", "results, yesterday's challenge players"},
       {"results board", "best times"},
       {"check", "results, a table's best times"},
+      {"results board", "no best times"},
+      {"check", "results, a table without best times"},
       {"results board", "provided"},
       {"tap", "grade3Button"},
       {"tap", "testButton"},
@@ -443,10 +445,10 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
         DatabasePath("BestSpellingChallenge") / challengeWeek(now, GetParam().locale) / 3,
         "010100Alexandrinaaa SE");
     screen.database().set(DatabasePath("MathBestTimes") / "advanced" / 7, times);
-    if (board == "best times") {
+    if (board == "best times" || board == "no best times") {
       choice::testSelected = "tables";
       tablesMenu::tablesTypeSelected = "advanced";
-      tablesTestSelection::tableNumber = 7;
+      tablesTestSelection::tableNumber = board == "best times" ? 7 : 6;
       tablesTestSelection::viewingbestplayers = true;
     }
     screen.settleDatabase();

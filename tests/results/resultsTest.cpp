@@ -201,6 +201,39 @@ TEST_F(ResultsScreen, TheBestPlayersOfAnAdvancedTableReadItsIndexAndShowItsValue
   EXPECT_FALSE(tablesTestSelection::viewingbestplayers);
 }
 
+// A board with no times yet, or one that cannot be read, says so in a line in place of its rows.
+TEST_F(ResultsScreen, AnEmptyOrUnreadableBoardSaysSoInALine) {
+  choice::testSelected = "tables";
+  tablesMenu::tablesTypeSelected = "basic";
+  tablesTestSelection::tableNumber = 5;
+  tablesTestSelection::viewingbestplayers = true;
+  screen.load("results");
+  EXPECT_FALSE(screen.shown("boardNotice")) << "nothing is said before the read is answered";
+  screen.settleDatabase();
+  screen.frames(1);
+  EXPECT_TRUE(column("bestTimeRows", "entry").empty());
+  EXPECT_TRUE(screen.shown("boardNotice"));
+  EXPECT_EQ(screen.text("boardNotice"), "No times yet.");
+
+  // A hosted database that does not answer (nothing listens on this port).
+  CurlHttpClient http(screen.log());
+  screen.useHttp(http);
+  screen.settings().set("databaseUrl", "http://127.0.0.1:9");
+  screen.restart("login");
+  for (const char* test : {"tables", "challenge"}) {
+    SCOPED_TRACE(test);
+    choice::testSelected = test;
+    tablesTestSelection::viewingbestplayers = std::string(test) == "tables";
+    screen.load("results");
+    screen.settleDatabase();
+    screen.frames(2);
+    EXPECT_EQ(screen.text("boardNotice"), "The board could not be loaded. Please try again later.");
+  }
+  // Back on the embedded store, so that nothing holds the client past this test.
+  screen.settings().set("databaseUrl", "");
+  screen.restart("login");
+}
+
 // Challenge boards, on the embedded store and on a hosted database.
 class ChallengeResults : public ResultsScreen, public ::testing::WithParamInterface<bool> {
  protected:
@@ -283,8 +316,10 @@ TEST_P(ChallengeResults, OnFirstJanuaryTheYearsLastDayIsYesterday) {
   screen.settleDatabase();
   open("timestables");
   EXPECT_TRUE(column("challengeRows", "name").empty());
+  EXPECT_EQ(screen.text("boardNotice"), "No one has played yet.") << "a line, not an empty board";
   screen.tap("yesterdaysResults");
   ASSERT_EQ(column("challengeRows", "name"), (std::vector<std::string>{"Kim GB"}));
+  EXPECT_FALSE(screen.shown("boardNotice"));
   EXPECT_EQ(column("challengeRows", "percent")[0], "58 % correct");
   screen.settleDatabase();
   EXPECT_TRUE(tree()["DailyMultiplicationChallenge"]["2"].contains("300"))
