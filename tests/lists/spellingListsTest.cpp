@@ -57,6 +57,11 @@ TEST_F(ProvidedListsScreen, AChildWithNoProgressSeesZeroEverywhere) {
     EXPECT_EQ(screen.text(tag + "Percent"),
               (level == 0 ? std::string("Preschool") : "Grade " + std::to_string(level)) +
                   " 0% Completed");
+    // Its badge too: the grade's own number, none on preschool.
+    if (level == 0)
+      EXPECT_FALSE(screen.shown("preschoolBadge"));
+    else
+      EXPECT_EQ(screen.text(tag + "Badge"), std::to_string(level));
     EXPECT_FALSE(screen.shown(tag + "Character"));
     EXPECT_FALSE(screen.shown(tag + "Finished"));
     EXPECT_FLOAT_EQ(bar(tag).anchorMax.x, 0.0f);
