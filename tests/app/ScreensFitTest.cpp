@@ -482,6 +482,10 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
     screen.tap("takescreenshotbutton");
     screen.framesUntil([&] { return screen.shown("Button_Annotate"); });
     check("scan, a photo taken");
+    screen.tap("Button_Annotate");  // no service answers in the layout check
+    screen.framesUntil([&] { return screen.shown("cancelButton"); });
+    EXPECT_NE(screen.text("instructions"), "") << "the scan says why it failed";
+    check("scan, the list could not be made");
     screen.camera().cameraNames.clear();
     screen.load("GC_Vision_Example");
     check("scan, no camera");
