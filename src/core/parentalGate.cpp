@@ -1,5 +1,6 @@
 #include "core/parentalGate.hpp"
 
+#include "core/TimesSign.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Random.hpp"
@@ -60,7 +61,7 @@ void parentalGate::start() {
   Random& random = *services().random;
   start2 = random.range(kSmallestFactor, kLargestFactor + 1);
   start1 = random.range(kSmallestFactor, kLargestFactor + 1);
-  question_->setText(std::to_string(start1) + " X " + std::to_string(start2));
+  question_->setText(std::to_string(start1) + std::string(kTimesSign) + std::to_string(start2));
   answer_.clear();
   showAnswer();
 }

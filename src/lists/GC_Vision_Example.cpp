@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/FailureReasons.hpp"
 #include "core/login.hpp"
 #include "lists/CustomListStore.hpp"
 #include "lists/ScanPhoto.hpp"
@@ -25,13 +26,6 @@ constexpr std::string_view kSampleListPlaceholder = "sampletest6";
 
 CustomListStore storeOf(const Services& services) {
   return CustomListStore(*services.prefs, *services.log, services.dataFolder);
-}
-
-// An error such as "status 503" ends with a full stop before the sentence that follows it.
-std::string asSentence(const std::string& error) {
-  if (error.empty() || error.ends_with('.') || error.ends_with('!') || error.ends_with('?'))
-    return error;
-  return error + ".";
 }
 
 void removeName(std::vector<std::string>& names, const std::string& name) {
@@ -93,7 +87,7 @@ Routine GC_Vision_Example::awaitAnswer(std::shared_ptr<RecognitionCall> call) {
   if (answer.ok)
     succeeded(answer);
   else
-    failed(answer.error);
+    failed(answer);
 }
 
 void GC_Vision_Example::succeeded(const RecognisedTexts& answer) {
@@ -166,12 +160,13 @@ CustomListStore::Result GC_Vision_Example::saveWords(const std::vector<std::stri
   return saved ? Result::Done : Result::NotSaved;
 }
 
-void GC_Vision_Example::failed(const std::string& error) {
-  services().log->error("Annotate Image failed with error: " + error);
+// The parent reads a short reason in the app's language; the service's own words go to the log.
+void GC_Vision_Example::failed(const RecognisedTexts& answer) {
+  services().log->error("Annotate Image failed with error: " + answer.error);
   const Localization& texts = *services().localization;
   component<Text>("instructions")
-      .setText(texts.text("UI", "Create list failed with error: ") + asSentence(error) + " " +
-               texts.text("UI", "Please check your internet connection"));
+      .setText(texts.text("UI", "Create list failed with error: ") +
+               texts.text("UI", scanFailureReasonKey(answer.failure)));
   removeName(customSpellingLists::customListNames, customSpellingLists::selectedList);
   showRetry();
 }

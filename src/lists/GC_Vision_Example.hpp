@@ -47,7 +47,7 @@ class GC_Vision_Example final : public Behaviour {
  private:
   Routine awaitAnswer(std::shared_ptr<RecognitionCall> call);
   void succeeded(const RecognisedTexts& answer);
-  void failed(const std::string& error);
+  void failed(const RecognisedTexts& answer);
   CustomListStore::Result saveWords(const std::vector<std::string>& found);
   void setWorking(bool working);
   void showRetry();

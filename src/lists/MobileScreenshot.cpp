@@ -1,5 +1,6 @@
 #include "lists/MobileScreenshot.hpp"
 
+#include "core/FailureReasons.hpp"
 #include "core/OutwardLinks.hpp"
 #include "core/login.hpp"
 #include "lists/CustomListStore.hpp"
@@ -15,6 +16,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Text.hpp"
+#include "platform/localization/Localization.hpp"
 #include "platform/net/CurlHttpClient.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/net/Reachability.hpp"
@@ -23,7 +25,7 @@ namespace quillby {
 namespace {
 
 // Why a request brought no file, for the log.
-std::string failureOf(const HttpResponse& response) {
+std::string detailsOf(const HttpResponse& response) {
   if (response.status != 0) return "status " + std::to_string(response.status);
   return response.error.empty() ? "no answer" : response.error;
 }
@@ -97,8 +99,10 @@ std::optional<SampleListFile> MobileScreenshot::newListOf(const std::string& add
   }
   const CustomListStore store(*services().prefs, *services().log, services().dataFolder);
   auto file = sampleListFile(address, folder);
+  // The parent never typed this name: a file whose name the store would refuse is a sample that
+  // cannot be imported, not a list name to change.
   if (!file || !store.sentencesFilePath(login::selectedChild, file->name)) {
-    refuse("Scripts", CustomListStore::messageKey(CustomListStore::Result::Refused));
+    refuse("Scripts", "sampleCannotBeImported");
     return std::nullopt;
   }
   const auto check = store.checkNewListName(login::selectedChild, file->name);
@@ -107,8 +111,12 @@ std::optional<SampleListFile> MobileScreenshot::newListOf(const std::string& add
     component<WebViewObject>("WebViewObject").GoBack();
     return std::nullopt;
   }
-  if (check != CustomListStore::Result::Done) {
+  if (check == CustomListStore::Result::NotSaved) {
     refuse("Scripts", CustomListStore::messageKey(check));
+    return std::nullopt;
+  }
+  if (check != CustomListStore::Result::Done) {
+    refuse("Scripts", "sampleCannotBeImported");
     return std::nullopt;
   }
   return file;
@@ -138,7 +146,7 @@ Routine MobileScreenshot::importList(std::string address) {
       fileDownload(address, services().dataFolder / scanPhotoName(child), kLargestPicture));
   co_await until([&picture] { return picture->done(); });
   if (!picture->response().ok()) {
-    downloadFailed("picture", failureOf(picture->response()));
+    downloadFailed("picture", picture->response());
     co_return;
   }
   const auto probe = RemoteFileExists(file->sentencesAddress);
@@ -149,7 +157,7 @@ Routine MobileScreenshot::importList(std::string address) {
         http.send(fileDownload(file->sentencesAddress, sentencesFile, kLargestSentences));
     co_await until([&sentences] { return sentences->done(); });
     if (!sentences->response().ok()) {
-      downloadFailed("sentences file", failureOf(sentences->response()));
+      downloadFailed("sentences file", sentences->response());
       co_return;
     }
     sentencesWritten_ = sentencesFile;
@@ -160,14 +168,19 @@ Routine MobileScreenshot::importList(std::string address) {
   pressScan();
 }
 
-void MobileScreenshot::downloadFailed(const std::string& what, const std::string& error) {
-  services().log->error("The sample list's " + what + " could not be downloaded: " + error);
+void MobileScreenshot::downloadFailed(const std::string& what, const HttpResponse& response) {
+  services().log->error("The sample list's " + what +
+                        " could not be downloaded: " + detailsOf(response));
   importing_ = false;
   GC_Vision_Example::fromSampleList = false;
   currentList.clear();
   customSpellingLists::selectedList = previousList_;
   object("takescreenshotbutton").setActive(true);
-  refuse("UI", "The list could not be downloaded. Please check your internet connection.");
+  object("cancelButton").setActive(true);
+  const Localization& texts = *services().localization;
+  component<Text>("instructions")
+      .setText(texts.text("UI", "The list could not be downloaded: ") +
+               texts.text("UI", failureReasonKey(requestFailureOf(response))));
 }
 
 // The scan reads the downloaded picture as it reads a photo, and makes the list.

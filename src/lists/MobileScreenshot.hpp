@@ -16,6 +16,7 @@ namespace quillby {
 
 class HttpCall;
 struct HttpRequest;
+struct HttpResponse;
 
 // The import of a sample list: the page the web view shows is a list's picture in the upload
 // folder; its file name names the list. The picture is downloaded as the child's scan photo and
@@ -52,7 +53,7 @@ class MobileScreenshot final : public Behaviour {
   std::shared_ptr<HttpCall> RemoteFileExists(const std::string& address) const;
   void say(std::string_view table, std::string_view key);
   void refuse(std::string_view table, std::string_view key);
-  void downloadFailed(const std::string& what, const std::string& error);
+  void downloadFailed(const std::string& what, const HttpResponse& response);
   bool scanWaiting() const;
   void pressScan();
 

@@ -1,18 +1,19 @@
 #include "lists/ProvidedLevels.hpp"
 
 #include "platform/localization/Locales.hpp"
+#include "platform/localization/Localization.hpp"
 
 namespace quillby {
 namespace {
 
 constexpr std::array<ProvidedLevel, kProvidedLevelCount> kLevels{{
-    {"preschool", "preschoolData", "Preschool", 1, "victory1"},
-    {"grade1", "grade1Data", "Grade1", 2, "victory3"},
-    {"grade2", "grade2Data", "Grade2", 3, "victory3"},
-    {"grade3", "grade3Data", "Grade3", 4, "victory1"},
-    {"grade4", "grade4Data", "Grade4", 5, "victory5"},
-    {"grade5", "grade5Data", "Grade5", 6, "victory1"},
-    {"grade6", "grade6Data", "Grade6", 7, "victory3"},
+    {"preschool", "preschoolData", "Preschool", "victory1"},
+    {"grade1", "grade1Data", "Grade1", "victory3"},
+    {"grade2", "grade2Data", "Grade2", "victory3"},
+    {"grade3", "grade3Data", "Grade3", "victory1"},
+    {"grade4", "grade4Data", "Grade4", "victory5"},
+    {"grade5", "grade5Data", "Grade5", "victory1"},
+    {"grade6", "grade6Data", "Grade6", "victory3"},
 }};
 
 constexpr int kPreschoolWordCount = 164;
@@ -62,10 +63,14 @@ int providedWordCount(std::string_view localeId, int level) {
   return kGradeCounts.front().grades.at(static_cast<std::size_t>(level - 1));
 }
 
-std::string providedLevelLabel(std::string_view gradeText, int labelNumber, int percent,
+std::string providedLevelName(const Localization& text, int level) {
+  if (level == kPreschoolLevel) return text.text("Scripts", "Preschool");
+  return text.text("Scripts", "Grade") + " " + std::to_string(level);
+}
+
+std::string providedLevelLabel(std::string_view levelName, int percent,
                                std::string_view completedText) {
-  return std::string(gradeText) + " " + std::to_string(labelNumber) + " " +
-         std::to_string(percent) + std::string(completedText);
+  return std::string(levelName) + " " + std::to_string(percent) + std::string(completedText);
 }
 
 bool providedLevelFinished(std::size_t correctWords, std::size_t levelEntries) {

@@ -6,6 +6,8 @@
 
 namespace quillby {
 
+class Localization;
+
 // The seven provided levels (preschool, grades 1 to 6) and the rules that name their keys and
 // measure a child's progress in them. Every screen that reads or writes provided progress uses
 // these, so that the keys stay the same everywhere.
@@ -13,7 +15,6 @@ struct ProvidedLevel final {
   std::string_view tag;                // "grade3": the level's button tag and best-times suffix
   std::string_view dataEntry;          // "grade3Data": the text asset of the level's words
   std::string_view levelWord;          // "Grade3": the end of the progress key
-  int labelNumber;                     // 4: the number the progress label shows (1 to 7)
   std::string_view finishedAnimation;  // "victory1": what the level's character plays at 100
 };
 
@@ -33,8 +34,11 @@ std::string providedProgressSuffix(std::string_view localeId, int level);
 // The fixed word count a level's percent is measured against (not the lines of its data).
 int providedWordCount(std::string_view localeId, int level);
 
-// "Grade" + " N " + percent + "% Completed", with the two texts in the display language.
-std::string providedLevelLabel(std::string_view gradeText, int labelNumber, int percent,
+// A level's name as every screen shows it: the preschool level by its own entry, grade n as
+// "Grade" + " " + n, in the display language.
+std::string providedLevelName(const Localization& text, int level);
+// The level's name + " " + percent + "% Completed": its card on the provided-lists screen.
+std::string providedLevelLabel(std::string_view levelName, int percent,
                                std::string_view completedText);
 
 // True when every entry of a level's parsed data has been spelled right. An empty level (its data

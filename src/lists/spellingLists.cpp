@@ -123,7 +123,7 @@ void spellingLists::showProgress(int level) {
   const Localization& localization = *services().localization;
   const ProvidedLevel& row = providedLevels()[static_cast<std::size_t>(level)];
   component<Text>(objectName(level, "Percent"))
-      .setText(providedLevelLabel(localization.text("Scripts", "Grade"), row.labelNumber, percent,
+      .setText(providedLevelLabel(providedLevelName(localization, level), percent,
                                   localization.text("Scripts", "% Completed")));
   object(objectName(level, "Bar")).rect().anchorMax = {fraction, 0.5f};
 

@@ -1,5 +1,6 @@
 #include "maths/MathsGames.hpp"
 
+#include "core/TimesSign.hpp"
 #include "maths/MathsQuestions.hpp"
 #include "platform/text/Letters.hpp"
 
@@ -17,7 +18,7 @@ std::optional<BlankQuestion> blankQuestion(std::string_view kind, int multiplier
     return BlankQuestion{"?" + rest, rest, shown, missing};
   };
   if (kind == kBasicTables || kind == kAdvancedTables)
-    return question(" X " + n + " =", multiplier * table, multiplier);
+    return question(std::string(kTimesSign) + n + " =", multiplier * table, multiplier);
   if (kind == kAddition) return question(" + " + n + " =", multiplier + table, multiplier);
   if (kind == kSubtraction)
     return question(" - " + n + " =", multiplier + 12 - table, multiplier + 12);

@@ -19,12 +19,12 @@ enum MathsGame : int {
 };
 inline constexpr int kMathsGameCount = 6;
 
-// Fill in the blanks: the question with its multiplier r left out ("? X 7 =") and the result
+// Fill in the blanks: the question with its multiplier r left out ("? × 7 =") and the result
 // shown beside it. The child types the missing number, which takes the place of the "?" in front
 // of `rest`. For subtraction the missing number is r + 12 ("? - 5 =" with 10 shown: 15).
 struct BlankQuestion {
-  std::string text;  // "? X 7 ="
-  std::string rest;  // " X 7 ="
+  std::string text;  // "? × 7 ="
+  std::string rest;  // " × 7 ="
   int shown = 0;     // the result: 28
   int missing = 0;   // the number to type: 4
 };

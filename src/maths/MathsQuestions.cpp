@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include "core/TimesSign.hpp"
 
 namespace quillby {
 namespace {
@@ -25,7 +26,7 @@ int advancedTableIndex(int value) {
 std::optional<MathsQuestion> mathsQuestion(std::string_view kind, int multiplier, int table) {
   const std::string r = std::to_string(multiplier), n = std::to_string(table);
   if (kind == kBasicTables || kind == kAdvancedTables)
-    return MathsQuestion{r + " X " + n, multiplier * table};
+    return MathsQuestion{r + std::string(kTimesSign) + n, multiplier * table};
   if (kind == kAddition) return MathsQuestion{r + " + " + n, multiplier + table};
   if (kind == kSubtraction)
     return MathsQuestion{std::to_string(multiplier + 12) + " - " + n, multiplier + 12 - table};

@@ -23,7 +23,7 @@ int advancedTableValue(int index);
 int advancedTableIndex(int value);
 
 // One question of a test: `multiplier` r of table n, written and answered by the maths kind
-// ("7 X 3" = 21, "7 + 3" = 10, subtraction "19 - 3" = 16). An unknown kind has no question.
+// ("7 × 3" = 21, "7 + 3" = 10, subtraction "19 - 3" = 16). An unknown kind has no question.
 struct MathsQuestion {
   std::string text;
   int answer = 0;

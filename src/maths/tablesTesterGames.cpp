@@ -3,8 +3,9 @@
 // answers go through the test's own judging (tablesTester.cpp).
 #include <cstdlib>
 
-#include "games/BestGameTimes.hpp"
+#include "core/TimesSign.hpp"
 #include "core/choice.hpp"
+#include "games/BestGameTimes.hpp"
 #include "core/login.hpp"
 #include "maths/MathsGames.hpp"
 #include "maths/MathsQuestions.hpp"
@@ -42,11 +43,11 @@ constexpr std::array<GameButton, kMathsGameCount> kGameButtons{{
 // The games panel's title: the kind in the interface language, its sign and the table.
 std::string gamesTitle(Localization& text, const std::string& kind, int table) {
   const char* name = "Multiplication";
-  const char* sign = " X ";
+  std::string_view sign = kTimesSign;
   if (kind == kAdvancedTables) name = "Advanced tables";
   if (kind == kAddition) name = "Addition", sign = " + ";
   if (kind == kSubtraction) name = "Subtraction", sign = " - ";
-  return text.text("UI", name) + sign + std::to_string(table);
+  return text.text("UI", name) + std::string(sign) + std::to_string(table);
 }
 
 int tableValue() {
@@ -187,7 +188,7 @@ void tablesTester::choiceClicked(GameObject& button) {
   judge(typedAnswerIsRight(label->text(), theAnswer));
 }
 
-// Fill in the blanks: the typed number stands where the "?" stood ("4 X 7 =").
+// Fill in the blanks: the typed number stands where the "?" stood ("4 × 7 =").
 void tablesTester::typeMissingNumber(const std::string& typed) {
   answerInputted = typed;
   setText("questionText", (answerInputted.empty() ? "?" : answerInputted) + questionString);

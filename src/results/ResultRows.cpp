@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/TimesSign.hpp"
 #include "platform/text/CaseMapping.hpp"
 
 namespace quillby {
@@ -144,11 +145,11 @@ RunRows customRunRows(const SpellingRun& run, const std::vector<std::string>& re
 namespace {
 
 // The twelve question rows of a table: `first` to `first + 11`, the sign and the table.
-Marked questionRows(const MathsRun& run, int first, const char* sign, bool always) {
+Marked questionRows(const MathsRun& run, int first, std::string_view sign, bool always) {
   Marked out;
   for (int number = first; number < first + kQuestions; ++number) {
     const bool tick = always || holds(run.rightMultipliers, number - first + 1);
-    out.rows.push_back({std::to_string(number) + sign + std::to_string(run.table),
+    out.rows.push_back({std::to_string(number) + std::string(sign) + std::to_string(run.table),
                         tick ? Mark::Tick : Mark::Cross});
     if (tick) ++out.ticks;
   }
@@ -175,7 +176,7 @@ RunRows mathsRunRows(const MathsRun& run) {
   const bool times = run.kind == "basic" || run.kind == "advanced";
   const bool subtraction = run.kind == "subtraction";
   if (!times && !subtraction && run.kind != "addition") return {};
-  const char* sign = times ? " X " : subtraction ? " - " : " + ";
+  const std::string_view sign = times ? kTimesSign : subtraction ? " - " : " + ";
   const int first = subtraction ? kQuestions + 1 : 1;
   const bool reviewed = run.kind == "basic";
   const bool allRight = run.rightMultipliers.size() == static_cast<std::size_t>(kQuestions);

@@ -66,15 +66,14 @@ const char* const kBannerEntries[4][3] = {
      "Grade 3-5 Best Weekly Subtraction Player", "Above Grade 5 Best Weekly Subtraction Player"}};
 
 // "Preschool words", "Grade 3 words": the title of a provided level, from its progress key in
-// the display locale, in the word order of the language's "levelWords" pattern.
-std::string providedTitle(const std::string& progressKey, std::string_view localeId,
-                          const Localization& text) {
+// any language, in the word order of the language's "levelWords" pattern.
+std::string providedTitle(const std::string& progressKey, const Localization& text) {
   for (int level = 0; level < kProvidedLevelCount; ++level) {
-    if (progressKey != providedProgressSuffix(localeId, level)) continue;
-    const std::string name = level == kPreschoolLevel
-                                 ? text.text("Scripts", "Preschool")
-                                 : text.text("Scripts", "Grade") + " " + std::to_string(level);
-    return fillPlaceholder(text.text("Scripts", "levelWords"), "level", name);
+    const std::string ending =
+        "ProvidedWords" + std::string(providedLevels()[static_cast<std::size_t>(level)].levelWord);
+    if (progressKey.ends_with(ending))
+      return fillPlaceholder(text.text("Scripts", "levelWords"), "level",
+                             providedLevelName(text, level));
   }
   return {};
 }
@@ -205,7 +204,7 @@ void results::start() {
 
   if (choice::testSelected == "provided")
     component<Text>("selectListText")
-        .setText(providedTitle(spellingLists::currentCorrectProvidedWordsString, login::localeVal,
+        .setText(providedTitle(spellingLists::currentCorrectProvidedWordsString,
                                *services().localization));
   component<Text>("coins").setText(std::to_string(login::coinsCounter));
   object("muteImage").setActive(login::soundsAreMuted);
@@ -255,6 +254,7 @@ void results::considerAvatarTip() {
 
 void results::showList(const char* shown) {
   for (const char* list : kLists) object(list).setActive(std::string_view(list) == shown);
+  object("boardNotice").setActive(false);
 }
 
 void results::populate() {
@@ -332,6 +332,7 @@ void results::showDay(const lettersModel& day) {
         setLabel(cell, "percent", std::to_string(row.percent) + correct);
         setLabel(cell, "time", time + " " + std::to_string(row.seconds));
       });
+  showBoardNotice(rows.size(), "boardEmpty");
 }
 
 void results::showBestTimes() {
@@ -340,6 +341,14 @@ void results::showBestTimes() {
   component<ScrollView>("bestTimeRows").setRowCount(count, [](GameObject& cell, std::size_t index) {
     setLabel(cell, "entry", mathsData[index]);
   });
+  showBoardNotice(count, "noTimesYet");
+}
+
+void results::showBoardNotice(std::size_t rows, const char* emptyKey) {
+  const bool shown = rows == 0 && reads_->finished;
+  object("boardNotice").setActive(shown);
+  if (shown)
+    component<Text>("boardNotice").localize({"UI", reads_->failed ? "boardUnreadable" : emptyKey});
 }
 
 void results::viewTodaysResults() {
@@ -369,7 +378,10 @@ void results::viewBestPlayers() {
 void results::startDayRead() {
   reads_->finished = false;
   RealtimeDatabase* database = services().database;
-  if (database == nullptr) return;
+  if (database == nullptr) {
+    reads_->failed = reads_->finished = true;
+    return;
+  }
   const TimePoint now = services().clock->now();
   const year_month_day today = boardDay(now);
   const ChallengeKind kind = boardKind();
@@ -384,7 +396,8 @@ void results::startDayRead() {
   database->read(node, [=, &log, &weeklyField, reads = reads_,
                         locale = services().deviceLocale](const DatabaseReply& reply) {
     if (!reply.ok) {
-      if (kind == ChallengeKind::Spelling) log.error("task faulted: " + reply.error);
+      log.error("The challenge board could not be read: " + reply.error);
+      reads->failed = reads->finished = true;
       return;
     }
     const std::vector<DayGroup> groups = groupDays(reply.value, today);
@@ -418,14 +431,23 @@ void results::startDayRead() {
 void results::startBestTimesRead() {
   reads_->finished = false;
   RealtimeDatabase* database = services().database;
-  if (database == nullptr) return;
-  database->read(bestTimesNode(choice::tablesTypeSelected, tablesTestSelection::tableNumber),
-                 [reads = reads_, locale = services().deviceLocale](const DatabaseReply& reply) {
-                   std::vector<std::string> board;
-                   if (reply.ok) board = sortedBestTimes(reply.value, TextCollator(locale));
-                   mathsData = std::move(board);
-                   reads->finished = true;
-                 });
+  if (database == nullptr) {
+    reads_->failed = reads_->finished = true;
+    return;
+  }
+  Log& log = *services().log;
+  database->read(
+      bestTimesNode(choice::tablesTypeSelected, tablesTestSelection::tableNumber),
+      [&log, reads = reads_, locale = services().deviceLocale](const DatabaseReply& reply) {
+        std::vector<std::string> board;
+        if (reply.ok)
+          board = sortedBestTimes(reply.value, TextCollator(locale));
+        else
+          log.error("The best times could not be read: " + reply.error);
+        mathsData = std::move(board);
+        reads->failed = !reply.ok;
+        reads->finished = true;
+      });
 }
 
 // --- Frame ---------------------------------------------------------------------------------------

@@ -63,6 +63,7 @@ class results final : public Behaviour {
   // What a database continuation may still reach after the screen is gone.
   struct Reads {
     bool finished = false;
+    bool failed = false;  // the board could not be read
   };
 
   bool challengeMode() const;
@@ -75,6 +76,8 @@ class results final : public Behaviour {
   void showRows(const RunRows& run);
   void showDay(const lettersModel& day);
   void showBestTimes();
+  // The board's line in place of its rows: why it cannot be shown, or that it has none yet.
+  void showBoardNotice(std::size_t rows, const char* emptyKey);
   void fillWeeklyBanner();
   void considerAvatarTip();
   void showFullMarks();

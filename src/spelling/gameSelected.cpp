@@ -70,10 +70,7 @@ void gameSelected::showProvidedLevel() {
   grade2Selected = level == 2;
   spellingLists::bestGameTimes = BestGameTimeStore(*services().prefs, *services().log)
                                      .provided(login::selectedChild, spellingLists::grade);
-  const Localization& text = *services().localization;
-  component<Text>("currentListTitle")
-      .setText(level == 0 ? text.text("Scripts", "Pre School")
-                          : text.text("Scripts", "Grade") + " " + std::to_string(level));
+  component<Text>("currentListTitle").setText(providedLevelName(*services().localization, level));
   for (int game = 0; game < kGameCount; ++game)
     labelButton(game, spellingLists::bestGameTimes[static_cast<std::size_t>(game)]);
   services().analytics->logEvent(

@@ -217,6 +217,7 @@ void spellingTest::onDestroy() {
 // grid before their start button shows.
 void spellingTest::setUpGameStart() {
   const int game = testOrPractice::gameNumber;
+  showGameInstructions();
   if (game == 1 || game == 4) {
     beginGridGame();
     return;

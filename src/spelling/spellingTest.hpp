@@ -106,6 +106,8 @@ class spellingTest final : public Behaviour {
 
   // The games (spellingTestGames.cpp).
   void startGameClicked();
+  // The chosen game's own instruction on the line above its start button and play buttons.
+  void showGameInstructions();
   void wordInputChanged(const std::string& text);
   void setupMultipleChoice();
   void checkAnswer(GameObject& choiceButton);

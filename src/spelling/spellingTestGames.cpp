@@ -50,13 +50,21 @@ std::string choiceName(int slot) {
   return "choice" + std::to_string(slot);
 }
 
-// What each game asks the child to do, above the play buttons.
+// What each game asks the child to do, above its start button and its play buttons.
 const char* instructionsOf(int game) {
   switch (game) {
     case gameSelected::kFillInTheBlanks:
       return "Type the missing letter";
+    case gameSelected::kWordSearch:
+      return "Find the word you hear";
     case gameSelected::kMultipleChoice:
       return "Pick the right spelling";
+    case gameSelected::kWordScramble:
+      return "Tap the letters in the right order";
+    case gameSelected::kCrossword:
+      return "Write the words you hear in the crossword";
+    case gameSelected::kPopTheBalloons:
+      return "Pop the balloons with the wrong letters";
     default:
       return "Type the word you hear";
   }
@@ -92,11 +100,15 @@ bool spellingTest::claimJudgement() {
 
 // --- Start ---------------------------------------------------------------------------------------
 
+void spellingTest::showGameInstructions() {
+  component<Text>("instructions").localize({"UI", instructionsOf(gameSelected::gameNumber)});
+}
+
 void spellingTest::startGameClicked() {
   if (wordsearchStarted) return;
   gameStarted = wordsearchStarted = true;
   const int game = testOrPractice::gameNumber;
-  component<Text>("instructions").localize({"UI", instructionsOf(game)});
+  showGameInstructions();
   show("startGame", false);
   show("startTest", false);
   // The typed test's hint does not fit a game: the field takes one letter or shows the answer.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "core/parentalGate.hpp"
 #include "lists/spellingLists.hpp"
+#include "platform/engine/Scene.hpp"
 #include "spelling/gameSelected.hpp"
 #include "spelling/spellingTest.hpp"
 #include "support/ScreenFixture.hpp"
@@ -131,6 +134,44 @@ TEST(KeyboardConventions, EscapeLeavesEveryScreenByItsWayBack) {
       screen.press(Key::Escape);
     EXPECT_NE(screen.sceneName(), scene);
   }
+}
+
+// Every question that deletes something reads the same way on every screen: the deleting button
+// first, the safe one beside it after it (to the right, and next in Tab's order).
+TEST(KeyboardConventions, EveryDeleteQuestionPutsDeleteBeforeKeep) {
+  struct Case {
+    const char* scene;
+    const char* deleteButton;
+    const char* keepButton;
+  };
+  const Case cases[] = {
+      {"login", "deletealert/deletealertCard/confirmDeleteButton",
+       "deletealert/deletealertCard/cancelDeleteButton"},
+      {"customSpellingLists", "deleteAlert/deleteCard/confirmDeleteButton",
+       "deleteAlert/deleteCard/keepButton"},
+      {"editScannedTest", "alert/alertCard/alertYesButton", "alert/alertCard/alertNoButton"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    ScreenFixture screen;
+    screen.arrayPrefs().setBool("firstOpen", false);
+    login::selectedChild = "Maya";
+    screen.load(c.scene);
+    Scene& scene = *screen.engine().scene();
+    GameObject& remove = screen.object(std::string("Canvas/") + c.deleteButton);
+    GameObject& keep = screen.object(std::string("Canvas/") + c.keepButton);
+    EXPECT_LT(scene.rectOf(remove).centre().x, scene.rectOf(keep).centre().x);
+    const auto& siblings = remove.parent()->children();
+    const auto indexOf = [&](const GameObject& object) {
+      return std::find_if(siblings.begin(), siblings.end(),
+                          [&](const auto& child) { return child.get() == &object; }) -
+             siblings.begin();
+    };
+    EXPECT_LT(indexOf(remove), indexOf(keep));
+    EXPECT_EQ(screen.text(std::string("Canvas/") + c.deleteButton), "Delete");
+    EXPECT_EQ(screen.text(std::string("Canvas/") + c.keepButton), "Keep");
+  }
+  login::selectedChild.clear();
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ namespace {
 // for the child, the screen opened again), "make a list" ("NAME|WORD") and "delete a list NAME" (in
 // the store only), "answer the gate" (a grown-up answers the parental gate), "clear FIELD" (empties
 // a field), "open a sample list" (the sample-lists web view opens a list's picture), "results
-// board" (the results screen on a challenge board or a table's best times, with long names, or back
-// to the provided levels), or "check WHAT" (checks the screen as it stands).
+// board" (the results screen on a challenge board or a table's best times, with long names or
+// none, or back to the provided levels), or "check WHAT" (checks the screen as it stands).
 struct Step {
   std::string verb;
   std::string argument;
@@ -281,6 +281,8 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"check", "results, yesterday's challenge players"},
       {"results board", "best times"},
       {"check", "results, a table's best times"},
+      {"results board", "no best times"},
+      {"check", "results, a table without best times"},
       {"results board", "provided"},
       {"tap", "grade3Button"},
       {"tap", "testButton"},
@@ -300,6 +302,7 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"check", "fill in the blanks, the score"},
       {"tap", "gamesMenuButton"},
       {"tap", "multipleChoiceButton"},
+      {"check", "multiple choice, before the start"},
       {"tap", "startGame"},
       {"check", "multiple choice, a word"},
       {"tap", "choice0"},
@@ -308,6 +311,7 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"tap", "grade3Button"},
       {"tap", "gamesButton"},
       {"tap", "wordScrambleButton"},
+      {"check", "word scramble, before the start"},
       {"tap", "startGame"},
       {"check", "word scramble, a word"},
       {"tap", "letter1"},
@@ -316,6 +320,7 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"tap", "grade3Button"},
       {"tap", "gamesButton"},
       {"tap", "poptheballoonsButton"},
+      {"check", "pop the balloons, before the start"},
       {"tap", "startGame"},
       {"check", "pop the balloons, a word"},
       {"frames", "300"},
@@ -341,6 +346,7 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"tap", "gamesButton"},
       {"tap", "crosswordButton"},
       {"frames", "30"},
+      {"check", "crossword, ready"},
       {"tap", "startGame"},
       {"check", "crossword"},
   };
@@ -459,10 +465,10 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
     screen.database().set(weeklyNode(ChallengeKind::Spelling, week.week),
                           {{"3", "010100Alexandrinaaa SE"}, {"years", {{"3", week.year}}}});
     screen.database().set(DatabasePath("MathBestTimes") / "advanced" / 7, times);
-    if (board == "best times") {
+    if (board == "best times" || board == "no best times") {
       choice::testSelected = "tables";
       choice::tablesTypeSelected = "advanced";
-      tablesTestSelection::tableNumber = 7;
+      tablesTestSelection::tableNumber = board == "best times" ? 7 : 6;
       tablesTestSelection::viewingbestplayers = true;
     }
     screen.settleDatabase();
@@ -496,6 +502,10 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
     screen.tap("takescreenshotbutton");
     screen.framesUntil([&] { return screen.shown("Button_Annotate"); });
     check("scan, a photo taken");
+    screen.tap("Button_Annotate");  // no service answers in the layout check
+    screen.framesUntil([&] { return screen.shown("cancelButton"); });
+    EXPECT_NE(screen.text("instructions"), "") << "the scan says why it failed";
+    check("scan, the list could not be made");
     screen.camera().cameraNames.clear();
     screen.load("GC_Vision_Example");
     check("scan, no camera");

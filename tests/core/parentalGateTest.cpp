@@ -23,7 +23,7 @@ TEST(ParentalGateAnswer, OnlyTheExactDecimalProductIsRight) {
                         {"35", 6, 6, false}};
   for (const Case& c : cases)
     EXPECT_EQ(parentalGate::isRightAnswer(c.answer, c.first, c.second), c.right)
-        << '"' << c.answer << "\" for " << c.first << " X " << c.second;
+        << '"' << c.answer << "\" for " << c.first << " × " << c.second;
 }
 
 // The hub's gate, in front of the rate panel.
@@ -59,7 +59,7 @@ TEST_F(HubGate, AsksForAProductOfTwoNumbersFromThreeToSix) {
     factors.insert(shown.start1);
     factors.insert(shown.start2);
     EXPECT_EQ(screen.text("Question"),
-              std::to_string(shown.start1) + " X " + std::to_string(shown.start2));
+              std::to_string(shown.start1) + " × " + std::to_string(shown.start2));
   }
   EXPECT_EQ(factors, (std::set<int>{3, 4, 5, 6}));
 }

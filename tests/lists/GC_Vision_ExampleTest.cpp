@@ -170,8 +170,10 @@ TEST_F(ScanScreen, APhotoWithoutTextOrAFailedRequestSavesNothingAndOffersAnother
        "No text was found in this photo. Please try again."},
       {200, R"({"responses":[{"textAnnotations":[{"description":"1. 2. 3."}]}]})",
        "No text was found in this photo. Please try again."},
-      {500, R"({"error":{}})",
-       "The list could not be made: status 500. Please check your internet connection."},
+      // A short reason in the app's language, never the service's or the library's words.
+      {500, R"({"error":{}})", "The list could not be made: the service refused the request."},
+      {307, "", "The list could not be made: the service refused the request."},
+      {200, "<html>", "The list could not be made: the service’s answer could not be understood."},
   };
   for (const auto& each : cases) {
     status = each.status;

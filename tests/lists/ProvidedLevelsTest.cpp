@@ -33,7 +33,6 @@ TEST(ProvidedLevels, TagsDataEntriesLabelsAndAnimationsMatchTheirLevels) {
   const char* animations[] = {"victory1", "victory3", "victory3", "victory1",
                               "victory5", "victory1", "victory3"};
   for (int level = 0; level < kProvidedLevelCount; ++level) {
-    EXPECT_EQ(levels[level].labelNumber, level + 1);
     EXPECT_EQ(levels[level].finishedAnimation, animations[level]);
     EXPECT_EQ(providedLevelIndex(levels[level].tag), level);
   }
@@ -100,9 +99,9 @@ TEST(CustomListPercent, CountsTheRecordWithoutItsNameAndNeverDividesByZero) {
   }
 }
 
-TEST(ProvidedLevelLabel, JoinsGradeNumberPercentAndCompletedText) {
-  EXPECT_EQ(providedLevelLabel("Grade", 4, 45, "% Completed"), "Grade 4 45% Completed");
-  EXPECT_EQ(providedLevelLabel("Niveau", 1, 0, " % terminé"), "Niveau 1 0 % terminé");
+TEST(ProvidedLevelLabel, JoinsTheLevelsNamePercentAndCompletedText) {
+  EXPECT_EQ(providedLevelLabel("Grade 3", 45, "% Completed"), "Grade 3 45% Completed");
+  EXPECT_EQ(providedLevelLabel("Maternelle", 0, " % terminé"), "Maternelle 0 % terminé");
 }
 
 TEST(ProvidedLevelFinished, NeedsEveryEntryOfANonEmptyLevel) {

@@ -150,6 +150,26 @@ TEST_F(CustomListsScreen, ASampleListCanBeDeletedButNotEditedOrCopied) {
   EXPECT_TRUE(screen.errors().empty());
 }
 
+TEST_F(CustomListsScreen, TheOptionsOfTheLastRowFoldOutInsideTheView) {
+  const int lists = 12;
+  for (int i = 1; i <= lists; ++i) makeList("Maya", "List " + std::to_string(i), wordsOf(3));
+  screen.load("customSpellingLists");
+  Scene& scene = *screen.engine().scene();
+  const Rect view = scene.rectOf(screen.object("listView"));
+  screen.object("listView").get<ScrollView>()->scrollToEnd();
+  screen.frames(1);
+  openOptions(lists);
+  screen.frames(1);
+  for (const char* option : {"deleteButton", "copyButton"}) {
+    SCOPED_TRACE(option);
+    const Rect button = scene.rectOf(screen.object(row(lists, std::string("options/") + option)));
+    EXPECT_GE(button.y, view.y);
+    EXPECT_LE(button.y + button.height, view.y + view.height);
+  }
+  tapOption(lists, "deleteButton");
+  EXPECT_TRUE(screen.shown("parentalAlert"));
+}
+
 TEST_F(CustomListsScreen, ChoosingAListMakesItCurrentAndOpensTheListActionScreen) {
   makeList("Maya", "One", wordsOf(2));
   makeList("Maya", "Two", {"cat", "dog", "sun"}, 2);
@@ -277,7 +297,7 @@ TEST_F(CustomListsScreen, CopyingGivesTheOtherChildTheListAndItsRecordings) {
     EXPECT_EQ(loadWav(entry.path(), screen.log())->frequency(), 22100);
   }
   EXPECT_EQ(files, 10);
-  screen.tap("alertButton2");
+  screen.press(Key::Enter);  // the message's only button, OK
   EXPECT_FALSE(screen.shown("alert"));
 
   // A second copy finds the name taken: the panel says so and stays.

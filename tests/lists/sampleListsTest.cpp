@@ -236,14 +236,9 @@ TEST_F(SampleListsScreen, APageThatIsNoNewListSaysWhyAndMakesNothing) {
     int backs;
   } cases[] = {
       {"grade2week5.png", false, message("Scripts", "You have already added this sample list"), 1},
-      {"and%2For.png", false,
-       message("Scripts",
-               std::string(CustomListStore::messageKey(CustomListStore::Result::Refused))),
-       0},
-      {"customListNames.png", false,
-       message("Scripts",
-               std::string(CustomListStore::messageKey(CustomListStore::Result::Refused))),
-       0},
+      // A file named as no list could be: the parent typed no name, so no name is asked for.
+      {"and%2For.png", false, "This sample list cannot be imported.", 0},
+      {"customListNames.png", false, "This sample list cannot be imported.", 0},
       {"../elsewhere/uploads/x.png", true, message("Scripts", "Please select a list and try again"),
        0},
   };
@@ -281,7 +276,7 @@ TEST_F(SampleListsScreen, APageThatIsNoNewListSaysWhyAndMakesNothing) {
 // left behind; the parent can try again.
 TEST_F(SampleListsScreen, NoNetworkOrAFailedDownloadLeavesNoListBehind) {
   const std::string downloadFailed =
-      message("UI", "The list could not be downloaded. Please check your internet connection.");
+      "The list could not be downloaded: the service refused the request.";
   const struct {
     const char* what;
     int pictureStatus;
@@ -292,7 +287,7 @@ TEST_F(SampleListsScreen, NoNetworkOrAFailedDownloadLeavesNoListBehind) {
       {"picture missing", 404, 200, 200, downloadFailed},
       {"sentences failing", 200, 500, 200, downloadFailed},
       {"scan failing", 200, 200, 500,
-       "The list could not be made: status 500. Please check your internet connection."},
+       "The list could not be made: the service refused the request."},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);

@@ -53,7 +53,15 @@ TEST_F(ProvidedListsScreen, AChildWithNoProgressSeesZeroEverywhere) {
   for (int level = 0; level < 7; ++level) {
     const std::string tag = kLevels[level];
     SCOPED_TRACE(tag);
-    EXPECT_EQ(screen.text(tag + "Percent"), "Grade " + std::to_string(level + 1) + " 0% Completed");
+    // Each card is named as its list: preschool by its own name, grade n as "Grade n".
+    EXPECT_EQ(screen.text(tag + "Percent"),
+              (level == 0 ? std::string("Preschool") : "Grade " + std::to_string(level)) +
+                  " 0% Completed");
+    // Its badge too: the grade's own number, none on preschool.
+    if (level == 0)
+      EXPECT_FALSE(screen.shown("preschoolBadge"));
+    else
+      EXPECT_EQ(screen.text(tag + "Badge"), std::to_string(level));
     EXPECT_FALSE(screen.shown(tag + "Character"));
     EXPECT_FALSE(screen.shown(tag + "Finished"));
     EXPECT_FLOAT_EQ(bar(tag).anchorMax.x, 0.0f);
@@ -77,13 +85,13 @@ TEST_F(ProvidedListsScreen, ProgressShowsPercentBarCharacterAndOnlyAnExactHundre
     const char* label;
     bool character, finished;
   };
-  const Row rows[] = {{"preschool", "Grade 1 99% Completed", true, false},
-                      {"grade1", "Grade 2 52% Completed", true, false},
-                      {"grade2", "Grade 3 0% Completed", false, false},
-                      {"grade3", "Grade 4 45% Completed", true, false},
-                      {"grade4", "Grade 5 100% Completed", true, true},
-                      {"grade5", "Grade 6 100% Completed", true, true},
-                      {"grade6", "Grade 7 100% Completed", true, true}};
+  const Row rows[] = {{"preschool", "Preschool 99% Completed", true, false},
+                      {"grade1", "Grade 1 52% Completed", true, false},
+                      {"grade2", "Grade 2 0% Completed", false, false},
+                      {"grade3", "Grade 3 45% Completed", true, false},
+                      {"grade4", "Grade 4 100% Completed", true, true},
+                      {"grade5", "Grade 5 100% Completed", true, true},
+                      {"grade6", "Grade 6 100% Completed", true, true}};
   for (const Row& row : rows) {
     const std::string tag = row.level;
     SCOPED_TRACE(tag);
@@ -110,11 +118,11 @@ TEST_F(ProvidedListsScreen, TheEnglishLocalesShareKeysAndOtherLanguagesReadTheir
     const char* grade6Label;
   };
   const Case cases[] = {
-      {"en_US", "English (us)", "Grade 4 50% Completed", "Grade 7 0% Completed"},
-      {"en_GB", "English (gb)", "Grade 4 50% Completed", "Grade 7 0% Completed"},
-      {"en_AU", "English (au)", "Grade 4 50% Completed", "Grade 7 0% Completed"},
-      {"fr_FR", "French (fr)", "Niveau 4 20\u202F% terminé", "Niveau 7 0\u202F% terminé"},
-      {"de_DE", "German (de)", "Klasse 4 0\u00A0% geschafft", "Klasse 7 50\u00A0% geschafft"},
+      {"en_US", "English (us)", "Grade 3 50% Completed", "Grade 6 0% Completed"},
+      {"en_GB", "English (gb)", "Grade 3 50% Completed", "Grade 6 0% Completed"},
+      {"en_AU", "English (au)", "Grade 3 50% Completed", "Grade 6 0% Completed"},
+      {"fr_FR", "French (fr)", "Niveau 3 20\u202F% terminé", "Niveau 6 0\u202F% terminé"},
+      {"de_DE", "German (de)", "Klasse 3 0\u00A0% geschafft", "Klasse 6 50\u00A0% geschafft"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);

@@ -13,8 +13,8 @@ TEST(MathsGameRules, TheBlankIsTheMultiplierAndTheResultIsShown) {
     int shown, missing;
   };
   const Case cases[] = {
-      {"basic", 4, 7, "? X 7 =", 28, 4},
-      {"advanced", 2, 25, "? X 25 =", 50, 2},
+      {"basic", 4, 7, "? × 7 =", 28, 4},
+      {"advanced", 2, 25, "? × 25 =", 50, 2},
       {"addition", 6, 9, "? + 9 =", 15, 6},
       // Subtraction asks (r + 12) - n: the number left out is r + 12.
       {"subtraction", 3, 5, "? - 5 =", 10, 15},

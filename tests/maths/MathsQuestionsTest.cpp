@@ -27,7 +27,7 @@ TEST(MathsQuestion, IsWrittenAndAnsweredByKind) {
     int answer;
   };
   const Case cases[] = {
-      {"basic", 7, 3, "7 X 3", 21},           {"advanced", 4, 125, "4 X 125", 500},
+      {"basic", 7, 3, "7 × 3", 21},           {"advanced", 4, 125, "4 × 125", 500},
       {"addition", 9, 6, "9 + 6", 15},        {"subtraction", 1, 5, "13 - 5", 8},
       {"subtraction", 12, 12, "24 - 12", 12},
   };

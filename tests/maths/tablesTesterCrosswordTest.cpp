@@ -48,7 +48,7 @@ class MathsCrossword : public MathsScreenTest {
 TEST_F(MathsCrossword, EveryWordTypedEndsTheGameWithItsBestTime) {
   openCrossword("nine");
   const auto placed = builder().placed();
-  // The answers up to 99 (9 X 1 to 9 X 11), the last of them left out of the grid, and any word
+  // The answers up to 99 (9 × 1 to 9 × 11), the last of them left out of the grid, and any word
   // the builder could not cross with the others dropped with the words after it.
   EXPECT_EQ(tablesTester::wordsearchWords.size(), 11u);
   ASSERT_GE(placed.size(), 2u);

@@ -69,7 +69,7 @@ TEST_F(MathsGamesScreen, ThePanelShowsTheTableAndEachGamesBestTime) {
   screen.tap("seven");
   screen.tap("playAGameButton");
   EXPECT_FALSE(screen.shown("testOrPracticeAlert"));
-  EXPECT_EQ(screen.text("listTitleText"), "Times tables X 7");
+  EXPECT_EQ(screen.text("listTitleText"), "Times tables × 7");
   EXPECT_EQ(screen.text("multipleChoiceLabel"), "Multiple Choice – Best time: 41");
   // No best time yet, and one no run can make, show a dash.
   EXPECT_EQ(screen.text("fillInTheBlankLabel"), "Fill in the Blanks – Best time: \u2013");
@@ -86,13 +86,13 @@ TEST_F(MathsGamesScreen, AdvancedTablesHaveNoGridGamesAndKeepTimesByIndex) {
   screen.tap("advancedButton");
   screen.tap("three");
   screen.tap("playAGameButton");
-  EXPECT_EQ(screen.text("listTitleText"), "Big tables X 25");
+  EXPECT_EQ(screen.text("listTitleText"), "Big tables × 25");
   EXPECT_FALSE(screen.shown("wordSearchButton"));
   EXPECT_FALSE(screen.shown("crosswordButton"));
   EXPECT_EQ(screen.text("poptheballoonsLabel"), "Pop the Balloons – Best time: 77");
   screen.tap("fillInTheBlankButton");
   screen.tap("startGameButton");
-  EXPECT_EQ(screen.text("questionText"), "? X 25 =");
+  EXPECT_EQ(screen.text("questionText"), "? × 25 =");
   for (int q = 1; q <= 12; ++q) fillIn(true, 2);
   EXPECT_NE(screen.arrayPrefs().getIntArray("MayabestGameTimesadvanced3", 0, 6)[0], 0);
   EXPECT_EQ(screen.arrayPrefs().getIntArray("MayabestGameTimesadvanced3", 0, 6)[5], 77);

@@ -42,7 +42,7 @@ TEST_F(MathsScreen, AsksEveryMultiplierOfTheTableOnce) {
     answer(true);
   }
   std::set<std::string> expected;
-  for (int r = 1; r <= 12; ++r) expected.insert(std::to_string(r) + " X 3");
+  for (int r = 1; r <= 12; ++r) expected.insert(std::to_string(r) + " × 3");
   EXPECT_EQ(questions, expected);
   EXPECT_EQ(tablesTester::currentTableResults.size(), 12u);
   EXPECT_TRUE(screen.errors().empty());

@@ -100,7 +100,7 @@ TEST(MathsRunRows, QuestionRowsByKind) {
   const auto right = upTo(12);
   const RunRows times = mathsRunRows({"basic", 10, 7, right, none, none, 0});
   ASSERT_EQ(times.rows.size(), 12u);
-  EXPECT_EQ(times.rows[0].label, "1 X 7");
+  EXPECT_EQ(times.rows[0].label, "1 × 7");
   EXPECT_TRUE(times.fullMarks);
   EXPECT_TRUE(times.review);
 
@@ -110,7 +110,7 @@ TEST(MathsRunRows, QuestionRowsByKind) {
   EXPECT_EQ(marks(subtraction), "xxvxxxxxxxxx");
 
   const RunRows advanced = mathsRunRows({"advanced", 10, 25, right, none, none, 0});
-  EXPECT_EQ(advanced.rows[11].label, "12 X 25");
+  EXPECT_EQ(advanced.rows[11].label, "12 × 25");
   EXPECT_TRUE(advanced.fullMarks);
   EXPECT_FALSE(advanced.review);  // only the times tables ask for a review
 

@@ -104,6 +104,22 @@ TEST_F(ResultsScreen, AProvidedLevelTitleFollowsEachLanguagesPattern) {
   }
 }
 
+// The title names the level as its card does, whatever the language of its progress key.
+TEST_F(ResultsScreen, AProvidedLevelIsNamedAsItsCardWhateverTheLanguageOfItsKey) {
+  choice::testSelected = "provided";
+  spellingTest::currentList = {"cat"};
+  const std::pair<const char*, const char*> cases[] = {
+      {"correctProvidedWordsPreschool", "Preschool words"},
+      {"correctFrenchProvidedWordsGrade1", "Grade 1 words"},
+      {"correctSwedishProvidedWordsGrade6", "Grade 6 words"}};
+  for (const auto& [key, title] : cases) {
+    SCOPED_TRACE(key);
+    spellingLists::currentCorrectProvidedWordsString = key;
+    screen.load("results");
+    EXPECT_EQ(screen.text("selectListText"), title);
+  }
+}
+
 TEST_F(ResultsScreen, OneCrossShowsNoFullMarksAndTheAvatarTipShowsOnceOverFiftyCoins) {
   choice::testSelected = "provided";
   spellingTest::currentList = {"cat", "dog"};
@@ -129,8 +145,8 @@ TEST_F(ResultsScreen, AnAdvancedTestListsTheTableByItsValueAndBackOpensTheTableC
   screen.load("results");
   const auto labels = column("resultRows", "label");
   ASSERT_EQ(labels.size(), 12u);
-  EXPECT_EQ(labels[0], "1 X 25");
-  EXPECT_EQ(labels[11], "12 X 25");
+  EXPECT_EQ(labels[0], "1 × 25");
+  EXPECT_EQ(labels[11], "12 × 25");
   EXPECT_EQ(tablesTestSelection::tableNumber, 25);
   screen.tap("backButton");
   EXPECT_EQ(screen.sceneName(), "tablesTestSelection");
@@ -212,6 +228,39 @@ TEST_F(ResultsScreen, TheBestPlayersOfAnAdvancedTableReadItsIndexAndShowItsValue
   EXPECT_EQ(column("bestTimeRows", "entry"), (std::vector<std::string>{"61 Kim GB"}));
   screen.tap("backButton");
   EXPECT_FALSE(tablesTestSelection::viewingbestplayers);
+}
+
+// A board with no times yet, or one that cannot be read, says so in a line in place of its rows.
+TEST_F(ResultsScreen, AnEmptyOrUnreadableBoardSaysSoInALine) {
+  choice::testSelected = "tables";
+  tablesMenu::tablesTypeSelected = "basic";
+  tablesTestSelection::tableNumber = 5;
+  tablesTestSelection::viewingbestplayers = true;
+  screen.load("results");
+  EXPECT_FALSE(screen.shown("boardNotice")) << "nothing is said before the read is answered";
+  screen.settleDatabase();
+  screen.frames(1);
+  EXPECT_TRUE(column("bestTimeRows", "entry").empty());
+  EXPECT_TRUE(screen.shown("boardNotice"));
+  EXPECT_EQ(screen.text("boardNotice"), "No times yet.");
+
+  // A hosted database that does not answer (nothing listens on this port).
+  CurlHttpClient http(screen.log());
+  screen.useHttp(http);
+  screen.settings().set("databaseUrl", "http://127.0.0.1:9");
+  screen.restart("login");
+  for (const char* test : {"tables", "challenge"}) {
+    SCOPED_TRACE(test);
+    choice::testSelected = test;
+    tablesTestSelection::viewingbestplayers = std::string(test) == "tables";
+    screen.load("results");
+    screen.settleDatabase();
+    screen.frames(2);
+    EXPECT_EQ(screen.text("boardNotice"), "The board could not be loaded. Please try again later.");
+  }
+  // Back on the embedded store, so that nothing holds the client past this test.
+  screen.settings().set("databaseUrl", "");
+  screen.restart("login");
 }
 
 // Challenge boards, on the embedded store and on a hosted database.
@@ -303,6 +352,7 @@ TEST_P(ChallengeResults, OnFirstJanuaryTheYearsLastDayIsYesterday) {
   EXPECT_EQ(column("challengeRows", "name"), (std::vector<std::string>{"Zed US"}));
   screen.tap("yesterdaysResults");
   ASSERT_EQ(column("challengeRows", "name"), (std::vector<std::string>{"Ada SE", "Kim GB"}));
+  EXPECT_FALSE(screen.shown("boardNotice"));
   EXPECT_EQ(column("challengeRows", "percent")[1], "58% correct");
   screen.settleDatabase();
   const json stored = tree()["DailyMultiplicationChallenge"]["2"];

@@ -218,6 +218,29 @@ TEST_F(SpellingGames, TheMenuOpensTheGridGamesAndLeadsBack) {
   EXPECT_FALSE(login::playingAGame);
 }
 
+// Each game says what to do above its start button, in its own words: nothing is typed in a word
+// search, and the balloons are popped.
+TEST_F(SpellingGames, EachGameGivesItsOwnInstructionBeforeItStarts) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"fillInTheBlankButton", "Type the missing letter"},
+      {"wordSearchButton", "Find the word you hear"},
+      {"multipleChoiceButton", "Pick the right spelling"},
+      {"wordScrambleButton", "Tap the letters in the right order"},
+      {"crosswordButton", "Write the words you hear in the crossword"},
+      {"poptheballoonsButton", "Pop the balloons with the wrong letters"}};
+  for (const auto& [button, instruction] : cases) {
+    SCOPED_TRACE(button);
+    resetState();
+    chooseLevel("grade1");
+    screen.load("spellingGames");
+    screen.tap(button);
+    screen.frames(20);  // a grid game's grid is built behind its panel
+    ASSERT_TRUE(screen.shown("startGame"));
+    EXPECT_TRUE(screen.shown("instructions"));
+    EXPECT_EQ(screen.text("instructions"), instruction);
+  }
+}
+
 TEST_F(SpellingGames, AListWithoutWordsLeadsBackInsteadOfStartingAGame) {
   enter("custom");
   customSpellingLists::selectedList = "Gone";  // emptied or deleted since the menu let it through

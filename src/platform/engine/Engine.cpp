@@ -408,7 +408,11 @@ void Engine::keyDown(Key key) {
       return;
     }
     GameObject* panel = keyboard::topmostPanel(scene_->root());
-    if (panel != nullptr && pressPanelButton(panel->get<PanelKeys>()->defaultButton)) return;
+    if (GameObject* button = panel != nullptr ? keyboard::enterButton(*panel) : nullptr) {
+      focus(nullptr);
+      button->get<Button>()->click();
+      return;
+    }
   }
   InputField* field = fieldInReach();
   if (field == nullptr) {

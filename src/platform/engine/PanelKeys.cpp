@@ -43,6 +43,15 @@ GameObject* panelButton(const GameObject& panel, std::string_view name) {
   return button != nullptr && button->interactable ? found : nullptr;
 }
 
+GameObject* enterButton(GameObject& panel) {
+  const PanelKeys* keys = panel.get<PanelKeys>();
+  if (keys == nullptr || keys->defaultButton.empty()) return nullptr;
+  if (GameObject* named = panelButton(panel, keys->defaultButton)) return named;
+  const auto controls = focusableControls(panel);
+  if (controls.size() != 1 || controls.front()->get<Button>() == nullptr) return nullptr;
+  return controls.front()->shownOnScreen() ? controls.front() : nullptr;
+}
+
 std::vector<GameObject*> focusableControls(GameObject& scope) {
   std::vector<GameObject*> controls;
   visitShown(scope, [&](GameObject& object) {

@@ -32,6 +32,10 @@ namespace keyboard {
 GameObject* topmostPanel(GameObject& root);
 // The shown, pressable button `name` inside `panel`, if there is one.
 GameObject* panelButton(const GameObject& panel, std::string_view name);
+// The button Enter presses in `panel`: its `defaultButton` while shown; when that one is hidden
+// (a message that shows only its OK), the panel's one control if that is a button, so that
+// Enter never falls on nothing in a panel with a single way out.
+GameObject* enterButton(GameObject& panel);
 // The shown buttons that can be pressed and the editable input fields under `scope`, in tree
 // (drawing) order: what Tab steps through.
 std::vector<GameObject*> focusableControls(GameObject& scope);

@@ -1,6 +1,7 @@
 #include "platform/engine/ScrollView.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
@@ -75,6 +76,11 @@ void ScrollView::scrollTo(float offset) {
 }
 
 void ScrollView::scrollToRow(std::size_t index) {
+  showRow(index);
+  rowToShow_ = index;
+}
+
+void ScrollView::showRow(std::size_t index) {
   const auto all = rows();
   if (index >= all.size()) return;
   const RectTransform& rect = all[index]->rect();
@@ -112,6 +118,7 @@ void ScrollView::layOut(float height) {
   }
   contentHeight_ = y + padding;
   scrollTo(offset_);
+  if (rowToShow_) showRow(*std::exchange(rowToShow_, std::nullopt));
   RectTransform& column = content().rect();
   column.anchorMin = {0, 0};
   column.anchorMax = {1, 0};
@@ -175,6 +182,7 @@ void ScrollView::drag(const PointerEvent& event) {
 std::unique_ptr<Component> ScrollView::cloneFor(GameObject&) const {
   auto copy = std::make_unique<ScrollView>(*this);
   copy->offset_ = 0;
+  copy->rowToShow_.reset();
   return copy;
 }
 

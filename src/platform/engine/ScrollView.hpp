@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,8 @@ class ScrollView final : public Component, public PointerTarget {
   void scrollPages(int pages) { scrollBy(pages * viewHeight_ * 0.9f); }
   void scrollToStart() { scrollTo(0); }
   void scrollToEnd() { scrollTo(maxOffset()); }
-  // Scrolls the least that shows the whole row `index`.
+  // Scrolls the least that shows the whole row `index`, now and again once the rows are next
+  // laid out, so that a row grown or added this frame comes into view whole.
   void scrollToRow(std::size_t index);
   float contentHeight() const { return contentHeight_; }
   float viewHeight() const { return viewHeight_; }
@@ -74,12 +76,14 @@ class ScrollView final : public Component, public PointerTarget {
 
  private:
   static float heightOf(const GameObject& row);
+  void showRow(std::size_t index);
   void placeBar();
 
   float offset_ = 0;
   float offsetAtPress_ = 0;
   float contentHeight_ = 0;
   float viewHeight_ = 0;
+  std::optional<std::size_t> rowToShow_;
 };
 
 // Lays out every active scroll view of the scene, outer ones before those inside them.

@@ -192,6 +192,7 @@ HttpResponse CurlHttpClient::perform(const HttpRequest& request, const std::atom
   }
   if (result != CURLE_OK) {
     response.error = reason[0] != '\0' ? reason : curl_easy_strerror(result);
+    response.timedOut = result == CURLE_OPERATION_TIMEDOUT;
     response.body.clear();
     response.headers.clear();
     return response;

@@ -36,7 +36,8 @@ struct HttpRequest {
 struct HttpResponse {
   int status = 0;  // 0 when no answer came (no network, time-out, refused)
   std::string body;
-  std::string error;  // why no answer came; never holds request headers (they may carry keys)
+  std::string error;      // why no answer came; never holds request headers (they may carry keys)
+  bool timedOut = false;  // no answer came within the request's time-out
   std::vector<std::pair<std::string, std::string>> headers;  // the answer's, in its order
   bool ok() const { return status >= 200 && status < 300; }
   // The value of the answer's first header of that name (in any case); empty when it has none.
@@ -50,6 +51,17 @@ struct HttpResponse {
     return {};
   }
 };
+
+// Why a request gave a screen nothing it can use, in the few kinds a person is told about (the
+// details stay in the log): no answer came, it came too late, the service said no (any status
+// that is not a success, redirects included), or the answer could not be read.
+enum class RequestFailure { NoAnswer, TooSlow, Refused, NotUnderstood };
+
+// The failure of a response that is not ok.
+inline RequestFailure requestFailureOf(const HttpResponse& response) {
+  if (response.status != 0) return RequestFailure::Refused;
+  return response.timedOut ? RequestFailure::TooSlow : RequestFailure::NoAnswer;
+}
 
 // A request on its way. The screen polls it over frames (`co_await until([&] { return
 // call->done(); })`); the network never blocks the frame loop.

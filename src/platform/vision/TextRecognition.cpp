@@ -15,9 +15,10 @@ namespace {
 
 using nlohmann::json;
 
-RecognisedTexts failure(std::string error) {
+RecognisedTexts failure(std::string error, std::optional<RequestFailure> kind = std::nullopt) {
   RecognisedTexts result;
   result.error = std::move(error);
+  result.failure = kind;
   return result;
 }
 
@@ -147,12 +148,15 @@ std::shared_ptr<RecognitionCall> TextRecognition::recognise(std::filesystem::pat
 }
 
 RecognisedTexts TextRecognition::textsOf(const HttpResponse& response) {
-  if (response.status == 0) return failure(response.error.empty() ? "no answer" : response.error);
-  if (!response.ok()) return failure("status " + std::to_string(response.status));
+  if (response.status == 0)
+    return failure(response.error.empty() ? "no answer" : response.error,
+                   requestFailureOf(response));
+  if (!response.ok())
+    return failure("status " + std::to_string(response.status), RequestFailure::Refused);
   const json answer = json::parse(response.body, nullptr, false);
   const auto responses = answer.is_object() ? answer.find("responses") : answer.end();
   if (!answer.is_object() || responses == answer.end() || !responses->is_array())
-    return failure("an answer that is not a recognition answer");
+    return failure("an answer that is not a recognition answer", RequestFailure::NotUnderstood);
   RecognisedTexts result;
   result.ok = true;
   for (const json& each : *responses) result.texts.push_back(wholeText(each));

@@ -22,7 +22,9 @@ class Settings;
 // text recognised in it, or nullopt when it holds no text.
 struct RecognisedTexts {
   bool ok = false;
-  std::string error;  // why it failed; empty when ok
+  std::string error;  // why it failed, for the log; empty when ok
+  // The kind of failure of the request; none when ok or when nothing could be sent (no picture).
+  std::optional<RequestFailure> failure;
   std::vector<std::optional<std::string>> texts;
 };
 
@@ -71,8 +73,8 @@ class TextRecognition final {
   TextRecognition(const TextRecognition&) = delete;
   TextRecognition& operator=(const TextRecognition&) = delete;
 
-  // Reads `photo` (a PNG is sent as it is, a JPEG encoded as PNG) and sends it. A photo that cannot be
-  // read ends the call without sending, with the error "no picture".
+  // Reads `photo` (a PNG is sent as it is, a JPEG encoded as PNG) and sends it. A photo that cannot
+  // be read ends the call without sending, with the error "no picture".
   std::shared_ptr<RecognitionCall> recognise(std::filesystem::path photo, std::string languageHint);
 
   // The picture file as Base64 PNG; nullopt when it is neither a PNG nor a picture the codec

@@ -211,6 +211,17 @@ TEST_F(SceneTest, PanelMarksGiveEnterEscapeShortcutsAndTabToTheTopmostPanel) {
   EXPECT_EQ(spy().calls.back(), "string close");
   tap("close");  // a press ends the keyboard focus
   EXPECT_EQ(engine->focusedControl(), nullptr);
+
+  // A hidden default button gives way to the panel's only shown button (a message with just its
+  // OK), never to one of two.
+  engine->scene()->find("ok")->setActive(false);
+  engine->scene()->find("close")->setActive(false);
+  press(Key::Enter);
+  EXPECT_EQ(spy().calls.back(), "string erase");
+  engine->scene()->find("close")->setActive(true);
+  const std::size_t calls = spy().calls.size();
+  press(Key::Enter);
+  EXPECT_EQ(spy().calls.size(), calls);
 }
 
 TEST_F(SceneTest, APanelMarkNamingNoButtonInsideItIsASceneError) {

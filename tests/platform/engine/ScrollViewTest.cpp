@@ -91,6 +91,32 @@ TEST(ScrollViewTest, RowsStackFromTheTopAndTheOffsetStaysWithinTheContent) {
   EXPECT_FLOAT_EQ(list.view.offset(), 3 * 40 + 2 * 5 + 20 - 100);
 }
 
+// A row that grows (a row's options folding out) or is added in the frame it is asked for is
+// not laid out yet: the content is still its old height, so it is brought in whole once it is.
+TEST(ScrollViewTest, ARowGrownOrAddedBeforeTheLayoutIsBroughtInWholeOnceLaidOut) {
+  ListFixture list;
+  list.view.setRowCount(5);
+  list.view.layOut(100);
+  list.view.scrollToEnd();  // content 10 + 5 * 40 + 4 * 5 + 10 = 240
+  ASSERT_FLOAT_EQ(list.view.offset(), 140);
+
+  GameObject& last = *list.view.rows().back();
+  last.rect().offsetMax.y = last.rect().offsetMin.y + 140;  // 100 units taller
+  list.view.scrollToRow(4);
+  list.view.layOut(100);
+  EXPECT_FLOAT_EQ(list.view.offset(), 230);  // the row ends at 190 + 140, shown down to there
+
+  list.view.setRowCount(8);
+  list.view.scrollToRow(7);
+  list.view.layOut(100);
+  const RectTransform& added = list.view.rows()[7]->rect();
+  EXPECT_FLOAT_EQ(list.view.offset(), added.offsetMax.y - 100);
+  // The request is done once: scrolling away afterwards stays where it was put.
+  list.view.scrollToStart();
+  list.view.layOut(100);
+  EXPECT_FLOAT_EQ(list.view.offset(), 0);
+}
+
 TEST(ScrollViewTest, TheBarShowsOnlyWhileTheContentIsTallerAndFollowsTheOffset) {
   ListFixture list;
   list.view.setRowCount(1);

@@ -103,6 +103,7 @@ TEST_F(CurlClient, RedirectsAreAnsweredNotFollowed) {
   const auto answer = waitForCall(client.send(request));
   EXPECT_EQ(answer.status, 302);
   EXPECT_FALSE(answer.ok());
+  EXPECT_EQ(requestFailureOf(answer), RequestFailure::Refused);
   EXPECT_EQ(keyElsewhere, "never asked");
 }
 
@@ -133,6 +134,7 @@ TEST_F(CurlClient, TimeOutsAndRefusalsAnswerWithoutStatusAndLogNoSecrets) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, 1200ms);
   EXPECT_EQ(late.status, 0);
   EXPECT_FALSE(late.error.empty());
+  EXPECT_EQ(requestFailureOf(late), RequestFailure::TooSlow);
 
   server.stop();
   // A name and password in the address are no more logged than the query.
@@ -140,6 +142,7 @@ TEST_F(CurlClient, TimeOutsAndRefusalsAnswerWithoutStatusAndLogNoSecrets) {
   const auto refused = waitForCall(client.send({.url = withLogin}));
   EXPECT_EQ(refused.status, 0);
   EXPECT_FALSE(refused.ok());
+  EXPECT_EQ(requestFailureOf(refused), RequestFailure::NoAnswer);
 
   for (const auto& line : log.captured(LogLevel::Error)) {
     EXPECT_EQ(line.find("secret"), std::string::npos) << line;

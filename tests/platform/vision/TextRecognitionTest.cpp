@@ -124,6 +124,7 @@ TEST_F(TextRecognitionClient, ReadsEachAnswerAsTheServiceGivesIt) {
     bool ok;
     std::vector<std::optional<std::string>> texts;
     const char* error;
+    std::optional<RequestFailure> failure = std::nullopt;
   } cases[] = {
       {200,
        R"({"responses":[{"labelAnnotations":[{"description":"paper"}]}]})",
@@ -137,9 +138,25 @@ TEST_F(TextRecognitionClient, ReadsEachAnswerAsTheServiceGivesIt) {
        ""},
       {200, R"({"responses":[{"textAnnotations":[{"description":7}]}]})", true, {std::nullopt}, ""},
       {200, R"({"responses":[]})", true, {}, ""},
-      {403, R"({"error":{"code":403,"message":"API key not valid"}})", false, {}, "status 403"},
-      {200, "not json", false, {}, "an answer that is not a recognition answer"},
-      {200, R"(["responses"])", false, {}, "an answer that is not a recognition answer"},
+      {403,
+       R"({"error":{"code":403,"message":"API key not valid"}})",
+       false,
+       {},
+       "status 403",
+       RequestFailure::Refused},
+      {307, "", false, {}, "status 307", RequestFailure::Refused},
+      {200,
+       "not json",
+       false,
+       {},
+       "an answer that is not a recognition answer",
+       RequestFailure::NotUnderstood},
+      {200,
+       R"(["responses"])",
+       false,
+       {},
+       "an answer that is not a recognition answer",
+       RequestFailure::NotUnderstood},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.answer);
@@ -149,6 +166,7 @@ TEST_F(TextRecognitionClient, ReadsEachAnswerAsTheServiceGivesIt) {
     EXPECT_EQ(result.ok, each.ok);
     EXPECT_EQ(result.texts, each.texts);
     EXPECT_EQ(result.error, each.error);
+    EXPECT_EQ(result.failure, each.failure);
   }
 }
 
@@ -158,6 +176,7 @@ TEST_F(TextRecognitionClient, SendsNothingWithoutAPictureAndFailsWithoutAServer)
     const RecognisedTexts result = recognise(folder / name);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, "no picture");
+    EXPECT_FALSE(result.failure) << "nothing was asked";
   }
   EXPECT_EQ(requests, 0);
 
@@ -165,6 +184,7 @@ TEST_F(TextRecognitionClient, SendsNothingWithoutAPictureAndFailsWithoutAServer)
   const RecognisedTexts result = recognise(folder / "Mayaphoto.png");
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.error.empty());
+  EXPECT_EQ(result.failure, RequestFailure::NoAnswer);
 }
 
 }  // namespace
