@@ -82,8 +82,8 @@ class SdlFrontEnd final {
   bool bufferCurrent_ = false;
   std::uint64_t framesDrawn_ = 0;
   std::uint64_t partialFrames_ = 0;
-  // The part of the back buffer drawn since the last present.
-  PixelRect presentArea_;
+  // The parts of the back buffer drawn since the last present.
+  std::vector<PixelRect> presentAreas_;
 };
 
 }  // namespace quillby
