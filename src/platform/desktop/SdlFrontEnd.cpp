@@ -218,6 +218,10 @@ bool SdlFrontEnd::pollInput(std::vector<InputEvent>& events) {
   return open;
 }
 
+std::size_t SdlFrontEnd::cachedTextures() const {
+  return drawer_ ? drawer_->cachedTextures() : 0;
+}
+
 void SdlFrontEnd::redrawWhole() {
   drawer_->list().invalidate();
 }

@@ -57,6 +57,8 @@ class SdlFrontEnd final {
   // Of those, frames drawn only where they changed.
   std::uint64_t partialFrames() const { return partialFrames_; }
   RendererKind renderer() const { return rendererKind_; }
+  // How many textures the renderer keeps cached.
+  std::size_t cachedTextures() const;
 
   // The canvas the window shows: the reference canvas widened or heightened to the window's shape.
   Vec2 canvasSize() const;

@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "platform/art/SlotRenderer.hpp"
+#include "platform/desktop/FreedMemory.hpp"
 #include "platform/desktop/SdlKitDrawing.hpp"
 #include "platform/desktop/SdlPixelTextures.hpp"
 #include "platform/engine/Button.hpp"
@@ -91,7 +93,10 @@ bool SdlRenderer::build(Scene& scene, float scale, int width, int height, const 
                         std::uint64_t frame, const GameObject* focusRing) {
   scale_ = scale;
   frame_ = frame;
+  framesOfScene_ = &scene == builtScene_ ? framesOfScene_ + 1 : 0;
+  builtScene_ = &scene;
   // Before the list is built, so that no command refers to a texture freed here.
+  if (framesOfScene_ == 1) freeLeftBehind();
   trimCaches();
   list_.begin(width, height, kBackground);
   for (const auto& child : scene.root().children()) drawObject(scene, *child, focused);
@@ -407,6 +412,24 @@ void SdlRenderer::drawField(const InputField& field, Rect rect, bool focused) {
                   std::max(2, static_cast<int>(scale_ * 2)), lineHeight};
   caret.colour = 0x3C466EFF;
   list_.add(caret);
+}
+
+void SdlRenderer::freeLeftBehind() {
+  std::set<SDL_Texture*> drawn;
+  for (const DrawCommand& command : list_.commands())
+    if (command.texture != nullptr) drawn.insert(command.texture);
+  const auto unused = [&](SDL_Texture* texture) {
+    if (drawn.contains(texture)) return false;
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    return true;
+  };
+  std::erase_if(texts_, [&](auto& entry) { return unused(std::get<0>(entry.second)); });
+  std::erase_if(pictures_, [&](auto& entry) { return unused(entry.second); });
+  std::erase_if(parts_, [&](auto& entry) { return unused(entry.second.texture); });
+  shapes_.keepOnly(drawn);
+  // The list shown is the last one built (a list that differs is drawn at once), so none of its
+  // textures was freed: it still tells what the window shows.
+  releaseFreedMemory();
 }
 
 // Freed textures may come back at the same address with other pixels: the list shown is then

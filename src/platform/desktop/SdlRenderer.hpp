@@ -49,6 +49,9 @@ class SdlRenderer final {
   bool build(Scene& scene, float scale, int width, int height, const InputField* focused,
              std::uint64_t frame, const GameObject* focusRing = nullptr);
   DrawList& list() { return list_; }
+  std::size_t cachedTextures() const {
+    return texts_.size() + pictures_.size() + parts_.size() + shapes_.size();
+  }
 
  private:
   void drawFocusRing(const GameObject& control, Rect rect);
@@ -77,6 +80,9 @@ class SdlRenderer final {
   SDL_Texture* pictureTexture(const std::string& sprite, int width, int height);
   Rect toPixels(Rect rect) const;
   void trimCaches();
+  // Frees every cached texture the last list did not draw: on the second frame of a new scene,
+  // what the screen before it left behind.
+  void freeLeftBehind();
 
   SDL_Renderer* renderer_;
   Log& log_;
@@ -92,6 +98,8 @@ class SdlRenderer final {
   std::map<std::string, std::string> pictureSources_;
   std::map<std::tuple<std::string, int, int>, CroppedTexture> parts_;
   std::unique_ptr<SdlPixelTextures> pixelTextures_;
+  const Scene* builtScene_ = nullptr;
+  int framesOfScene_ = 0;
 };
 
 }  // namespace quillby
