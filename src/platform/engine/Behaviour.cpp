@@ -69,7 +69,7 @@ namespace {
 // Every step walks the whole tree for its behaviours: into one list, with no list per object.
 void addBehavioursUnder(const GameObject& object, std::vector<Behaviour*>& found) {
   for (const auto& component : object.components())
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) found.push_back(behaviour);
+    if (Behaviour* behaviour = component->asBehaviour()) found.push_back(behaviour);
   for (const auto& child : object.children()) addBehavioursUnder(*child, found);
 }
 
