@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -293,11 +294,18 @@ void SdlRenderer::drawSlotPart(const SlotRenderer& part, Rect rect,
   const int width = static_cast<int>(std::lround(pixels.width / std::max(scaleX, 0.01f)));
   const int height = static_cast<int>(std::lround(pixels.height / std::max(scaleY, 0.01f)));
   if (width < 1 || height < 1 || pixels.width < 1 || pixels.height < 1) return;
-  const std::string filled = part.filled(source);
-  const auto key = std::make_tuple(filled, width, height);
+  // The key is the part's file and colours, so that its SVG is filled in only when it is
+  // rasterised, not at every step.
+  std::vector<std::uint32_t> colours;
+  colours.reserve(part.materials.size() * 4);
+  for (const Material& material : part.materials)
+    for (float channel :
+         {material.colour.r, material.colour.g, material.colour.b, material.colour.a})
+      colours.push_back(std::bit_cast<std::uint32_t>(channel));
+  auto key = std::make_tuple(part.svg, std::move(colours), width, height);
   auto it = parts_.find(key);
   if (it == parts_.end()) {
-    SDL_Surface* surface = rasteriseSvg(filled, width, height);
+    SDL_Surface* surface = rasteriseSvg(part.filled(source), width, height);
     if (surface == nullptr) log_.error("part picture " + part.svg + " cannot be drawn");
     it = parts_.emplace(key, croppedTexture(renderer_, surface)).first;
   }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/desktop/DrawList.hpp"
 #include "platform/desktop/SdlFonts.hpp"
@@ -96,7 +97,8 @@ class SdlRenderer final {
   DrawList list_;
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> pictures_;
   std::map<std::string, std::string> pictureSources_;
-  std::map<std::tuple<std::string, int, int>, CroppedTexture> parts_;
+  // A figure's part by its file, its slots' colours (their bits) and its size.
+  std::map<std::tuple<std::string, std::vector<std::uint32_t>, int, int>, CroppedTexture> parts_;
   std::unique_ptr<SdlPixelTextures> pixelTextures_;
   const Scene* builtScene_ = nullptr;
   int framesOfScene_ = 0;
