@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The cost of the app in a real window on a virtual display: for the onboarding's first page (a
-# first start), the profile screen, the hub and the avatar store left still, the share of one core the whole process takes over 10 s and the
-# frames it draws; the resident memory on the profile screen; and the time from main() to the
-# first frame in the window (median of 10 starts). The renderer is the machine's choice unless
+# first start), the profile screen, the hub and the avatar store left still, the maths test while
+# the child thinks, the maths balloons while they run and the 14 x 14 word search, the share of
+# one core the whole process takes over 10 s, the frames it draws and its resident memory at the
+# end (with the peak); and the time from main() to the first frame in the window (median of 10
+# starts). Each screen's figures are one run: run the script several times for their spread. The renderer is the machine's choice unless
 # QUILLBY_RENDERER is set. Needs xvfb-run (scripts/install-deps).
 set -euo pipefail
 binary=$(realpath "${1:-build/release/quillby}")
@@ -21,7 +23,7 @@ ticks=$(getconf CLK_TCK)
 
 cpuTicks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-for screen in onboarding profile hub avatarStore; do
+for screen in onboarding profile hub avatarStore maths balloons wordSearch; do
   log="$logs/$screen.log"
   folder=$data
   script="$here/window/$screen.script"
@@ -37,11 +39,12 @@ for screen in onboarding profile hub avatarStore; do
   sleep 10
   after=$(cpuTicks "$pid")
   rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+  peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
   wait "$pid" || { echo "$screen: the run failed"; cat "$log"; exit 1; }
   frames=$(grep -o '[0-9]* frames drawn' "$log" | cut -d' ' -f1)
   percent=$(awk -v t=$((after - before)) -v hz="$ticks" 'BEGIN {printf "%.1f", t / hz / 10 * 100}')
-  echo "$screen, still: ${percent} % of one core over 10 s; ${frames} frames drawn in the whole run;" \
-    "resident $((rss / 1024)) MiB"
+  echo "$screen: ${percent} % of one core over 10 s; ${frames} frames drawn in the whole run;" \
+    "resident $((rss / 1024)) MiB (peak $((peak / 1024)) MiB)"
 done
 
 firsts=()

@@ -230,7 +230,6 @@ void login::loadWordAssets() {
   const Localization& localization = *services().localization;
   if (auto words = localization.asset("enlarge")) {
     wordlist = splitLines(*words);
-    dictList = wordlist;
     dict.assign(dictList);
   }
   if (auto definitions = localization.asset("definitions"))

@@ -36,7 +36,9 @@ class login final : public Behaviour {
   static inline bool soundsAreMuted = false;
   static inline bool firstOpen = true;
   static inline std::vector<std::string> wordlist;
-  static inline std::vector<std::string> dictList;
+  // The same pieces in the same order: the word list itself, not a second copy of it (a
+  // language's list is up to 350,000 words).
+  static inline std::vector<std::string>& dictList = wordlist;
   static inline WordSet dict;  // the same words as a set (duplicates collapse)
   static inline std::vector<std::vector<std::string>> definitionWords;
   static inline std::string previousScene;

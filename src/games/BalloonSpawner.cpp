@@ -58,6 +58,7 @@ void BalloonSpawner::ask(int question) {
 
 void BalloonSpawner::update(double seconds, Random& random, const Label& label) {
   if (scene_ == nullptr) return;
+  removeThoseGoneUp();
   timer_ -= seconds;
   if (timer_ > 0) return;
   spawn(random, label);
@@ -103,6 +104,16 @@ bool BalloonSpawner::pop(GameObject& balloon) {
       return true;
     }
   return false;
+}
+
+// A balloon that has risen wholly out of the sky is seen no more: it is removed, so that it is
+// neither drawn, laid out nor moved by the physics world.
+void BalloonSpawner::removeThoseGoneUp() {
+  const float top = scene_->rectOf(*sky_).y;
+  for (std::size_t k = flying_.size(); k-- > 0;) {
+    const Rect place = scene_->rectOf(*flying_[k].balloon);
+    if (place.y + place.height < top) remove(k);
+  }
 }
 
 void BalloonSpawner::remove(std::size_t index) {

@@ -39,7 +39,8 @@ class BalloonSpawner {
   // The next question: the balloons left from earlier ones are removed, the balloons made from
   // now on are its own.
   void ask(int question);
-  // One frame of `seconds`: a balloon is made when one is due.
+  // One frame of `seconds`: the balloons that have risen out of the sky are removed, and a
+  // balloon is made when one is due.
   void update(double seconds, Random& random, const Label& label);
   // True, once, for the balloon that decides the current question; false for anything else.
   bool claim(const GameObject& balloon);
@@ -63,6 +64,7 @@ class BalloonSpawner {
     int question;
   };
   void spawn(Random& random, const Label& label);
+  void removeThoseGoneUp();
   void remove(std::size_t index);
 
   BalloonRules rules_;

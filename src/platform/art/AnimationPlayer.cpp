@@ -15,6 +15,15 @@ namespace {
 
 constexpr const char* kRoot = "root";
 
+// A figure is posed at its animation's own rate, not at every step of the frame loop: a pose
+// holds for a twelfth of a second, so a figure that only idles makes twelve new pictures a second
+// however often the screen steps.
+constexpr float kPosesPerSecond = 12;
+
+float posedTime(float time) {
+  return std::floor(time * kPosesPerSecond) / kPosesPerSecond;
+}
+
 Vec2 rotated(Vec2 v, float degreesClockwise) {
   const float radians = degreesClockwise * std::numbers::pi_v<float> / 180;
   const float c = std::cos(radians), s = std::sin(radians);
@@ -86,6 +95,7 @@ void AnimationPlayer::advance(double seconds) {
   followAnimator();
   if (!playing_) return;
   const AnimationClip& clip = clips_->find(current_)->second;
+  const float posedBefore = posedTime(time_);
   time_ += static_cast<float>(seconds);
   if (!clip.loop && time_ >= clip.duration) {
     // A passing reaction ends: the animator goes back to the state its bools pick.
@@ -102,7 +112,8 @@ void AnimationPlayer::advance(double seconds) {
     playing_ = false;
     return;
   }
-  apply(&clip);
+  // Until the next pose is due the parts stay where they are.
+  if (posedTime(time_) != posedBefore) apply(&clip);
 }
 
 void AnimationPlayer::followAnimator() {
@@ -120,11 +131,12 @@ Vec2 AnimationPlayer::pivotOf(const std::string& group) const {
 void AnimationPlayer::apply(const AnimationClip* clip) {
   std::vector<std::pair<GameObject*, SlotRenderer*>> parts;
   collectParts(gameObject(), parts);
-  const Pose root = clip ? clip->sample(kRoot, time_) : Pose{};
+  const float time = posedTime(time_);
+  const Pose root = clip ? clip->sample(kRoot, time) : Pose{};
   const Vec2 rootPivot{pivotOf(kRoot).x * boxSize_.x, pivotOf(kRoot).y * boxSize_.y};
   for (auto& [object, part] : parts) {
     dress(*object, *part, clip);
-    const Pose own = clip && part->group != kRoot ? clip->sample(part->group, time_) : Pose{};
+    const Pose own = clip && part->group != kRoot ? clip->sample(part->group, time) : Pose{};
     const Vec2 pivot{pivotOf(part->group).x * boxSize_.x, pivotOf(part->group).y * boxSize_.y};
     // The group's pivot after its own move, then carried by the root's scale, turn and move.
     const Vec2 moved{pivot.x + own.x * boxSize_.x, pivot.y + own.y * boxSize_.y};

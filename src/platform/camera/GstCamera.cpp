@@ -139,19 +139,26 @@ struct GstCamera::Devices {
 };
 
 GstCamera::GstCamera(Log& log, bool testSource)
-    : log_(log), testSource_(testSource), devices_(std::make_unique<Devices>()) {
+    : log_(log), testSource_(testSource), devices_(std::make_unique<Devices>()) {}
+
+// GStreamer (its plugin registry, its threads) starts when a screen first asks for the cameras,
+// not with the app: most runs never show one.
+bool GstCamera::initialised() {
+  if (tried_) return initialised_;
+  tried_ = true;
   GError* error = nullptr;
   initialised_ = gst_init_check(nullptr, nullptr, &error);
   if (!initialised_) {
     log_.error(std::string("Cameras cannot be used: ") + (error ? error->message : "no GStreamer"));
     if (error) g_error_free(error);
   }
+  return initialised_;
 }
 
 GstCamera::~GstCamera() = default;
 
 std::vector<std::string> GstCamera::names() {
-  if (!initialised_) return {};
+  if (!initialised()) return {};
   if (testSource_) return {kTestCameraName};
   devices_ = std::make_unique<Devices>();
   GstDeviceMonitor* monitor = gst_device_monitor_new();
@@ -171,7 +178,7 @@ std::vector<std::string> GstCamera::names() {
 }
 
 std::unique_ptr<CameraFeed> GstCamera::open(std::size_t index, int width, int height) {
-  if (!initialised_) return nullptr;
+  if (!initialised()) return nullptr;
   GstElement* pipeline = nullptr;
   if (testSource_) {
     if (index != 0) return nullptr;

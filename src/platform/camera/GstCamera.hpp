@@ -31,8 +31,11 @@ class GstCamera final : public Camera {
 
  private:
   struct Devices;
+  bool initialised();
+
   Log& log_;
   bool testSource_;
+  bool tried_ = false;
   bool initialised_ = false;
   std::unique_ptr<Devices> devices_;
 };

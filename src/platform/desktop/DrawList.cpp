@@ -85,23 +85,86 @@ bool DrawList::changed() const {
          background_ != shownBackground_ || current_ != shown_;
 }
 
-PixelRect DrawList::changedArea() const {
+namespace {
+
+// How far ahead the matching looks for a command added or removed, and how many areas a frame
+// keeps apart before they are joined into one.
+constexpr std::size_t kLookAhead = 16;
+constexpr std::size_t kMostAreas = 24;
+
+long long areaOf(const PixelRect& rect) {
+  return static_cast<long long>(rect.width) * rect.height;
+}
+
+// Joins areas that overlap, or whose join costs no more pixels than the two apart, until none
+// are left to join; past kMostAreas the rest go into one.
+void join(std::vector<PixelRect>& areas) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t a = 0; a < areas.size() && !joined; ++a)
+      for (std::size_t b = a + 1; b < areas.size() && !joined; ++b) {
+        const PixelRect both = areas[a].united(areas[b]);
+        if (areas[a].intersects(areas[b]) || areaOf(both) <= areaOf(areas[a]) + areaOf(areas[b])) {
+          areas[a] = both;
+          areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(b));
+          joined = true;
+        }
+      }
+  }
+  if (areas.size() <= kMostAreas) return;
+  PixelRect all;
+  for (const PixelRect& area : areas) all = all.united(area);
+  areas.assign(1, all);
+}
+
+}  // namespace
+
+std::vector<PixelRect> DrawList::changedAreas() const {
   const PixelRect window{0, 0, width_, height_};
   if (!shownValid_ || width_ != shownWidth_ || height_ != shownHeight_ ||
       background_ != shownBackground_)
-    return window;
-  const std::size_t common = std::min(current_.size(), shown_.size());
-  std::size_t first = 0;
-  while (first < common && current_[first] == shown_[first]) ++first;
-  std::size_t last = 0;  // equal commands at the ends, after `first`
-  while (first + last < common &&
-         current_[current_.size() - 1 - last] == shown_[shown_.size() - 1 - last])
-    ++last;
-  PixelRect area;
-  for (std::size_t i = first; i + last < current_.size(); ++i)
-    area = area.united(bounds(current_[i]));
-  for (std::size_t i = first; i + last < shown_.size(); ++i) area = area.united(bounds(shown_[i]));
-  return area.intersected(window);
+    return {window};
+  std::vector<PixelRect> areas;
+  const auto mark = [&](const DrawCommand& command) {
+    const PixelRect area = bounds(command).intersected(window);
+    if (!area.empty()) areas.push_back(area);
+  };
+  // The lists are matched in order: equal commands pair up; where they differ, a command of one
+  // list found a little further on in the other makes the commands before it added or removed,
+  // else the two differ in place.
+  const auto aheadIn = [](const std::vector<DrawCommand>& list, std::size_t from,
+                          const DrawCommand& command) {
+    for (std::size_t d = 1; d <= kLookAhead && from + d < list.size(); ++d)
+      if (list[from + d] == command) return d;
+    return std::size_t{0};
+  };
+  std::size_t i = 0, j = 0;
+  while (i < current_.size() && j < shown_.size()) {
+    if (current_[i] == shown_[j]) {
+      ++i, ++j;
+      continue;
+    }
+    const std::size_t removed = aheadIn(shown_, j, current_[i]);
+    const std::size_t added = aheadIn(current_, i, shown_[j]);
+    if (removed != 0 && (added == 0 || removed <= added)) {
+      for (; shown_[j] != current_[i]; ++j) mark(shown_[j]);
+    } else if (added != 0) {
+      for (; current_[i] != shown_[j]; ++i) mark(current_[i]);
+    } else {
+      mark(current_[i++]);
+      mark(shown_[j++]);
+    }
+  }
+  for (; i < current_.size(); ++i) mark(current_[i]);
+  for (; j < shown_.size(); ++j) mark(shown_[j]);
+  join(areas);
+  return areas;
+}
+
+PixelRect DrawList::changedArea() const {
+  PixelRect all;
+  for (const PixelRect& area : changedAreas()) all = all.united(area);
+  return all;
 }
 
 void DrawList::markShown() {

@@ -71,9 +71,14 @@ class DrawList final {
 
   // True when the new list differs from the one shown (or the shown one was invalidated).
   bool changed() const;
-  // The part of the window whose pixels may differ between the shown list and the new one: the
-  // bounds of the commands between their first and their last difference. The whole window when
-  // the shown picture is unknown; empty when nothing changed.
+  // The parts of the window whose pixels may differ between the shown list and the new one: the
+  // bounds of each command that has no equal at its place in the other list (the lists are
+  // matched in order, so a command added, removed or changed counts, and the commands around it
+  // do not), in the window, overlapping ones joined. A pixel outside them is covered by the same
+  // commands in the same order in both lists. The whole window when the shown picture is
+  // unknown; none when nothing changed.
+  std::vector<PixelRect> changedAreas() const;
+  // All of them in one rect.
   PixelRect changedArea() const;
   // The window no longer shows the last drawn list (textures freed, pixels lost).
   void invalidate() { shownValid_ = false; }

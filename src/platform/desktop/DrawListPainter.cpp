@@ -52,9 +52,8 @@ int paintCommand(SDL_Renderer* renderer, const DrawCommand& command) {
                           static_cast<SDL_RendererFlip>(command.flip));
 }
 
-}  // namespace
-
-int paint(SDL_Renderer* renderer, const DrawList& list, const PixelRect& area) {
+int paintArea(SDL_Renderer* renderer, const DrawList& list,
+              const std::vector<const DrawCommand*>& visible, const PixelRect& area) {
   if (area.empty()) return 0;
   int refused = 0;
   const SDL_Rect whole = sdlRect(area);
@@ -62,7 +61,7 @@ int paint(SDL_Renderer* renderer, const DrawList& list, const PixelRect& area) {
   setDrawColour(renderer, list.background());
   SDL_RenderFillRect(renderer, &whole);
   PixelRect clipSet = area;
-  for (const DrawCommand* command : list.visible()) {
+  for (const DrawCommand* command : visible) {
     const PixelRect clip = command->clipped ? area.intersected(command->clip) : area;
     if (!bounds(*command).intersects(clip)) continue;
     if (clip != clipSet) {
@@ -73,6 +72,20 @@ int paint(SDL_Renderer* renderer, const DrawList& list, const PixelRect& area) {
     if (paintCommand(renderer, *command) != 0) ++refused;
   }
   SDL_RenderSetClipRect(renderer, nullptr);
+  return refused;
+}
+
+}  // namespace
+
+int paint(SDL_Renderer* renderer, const DrawList& list, const PixelRect& area) {
+  return paint(renderer, list, std::vector<PixelRect>{area});
+}
+
+int paint(SDL_Renderer* renderer, const DrawList& list, const std::vector<PixelRect>& areas) {
+  if (areas.empty()) return 0;
+  const auto visible = list.visible();
+  int refused = 0;
+  for (const PixelRect& area : areas) refused += paintArea(renderer, list, visible, area);
   return refused;
 }
 

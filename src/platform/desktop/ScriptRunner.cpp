@@ -421,6 +421,21 @@ void ScriptRunner::key(const Command& command) {
   framesToWait_ = kFramesAfterInput;
 }
 
+// "expect drawn at most N": a screen that only animates draws no more frames than its animations
+// need, however many steps pass.
+void ScriptRunner::expectDrawnAtMost(const Command& command, const std::string& rest,
+                                     std::uint64_t drawn) {
+  auto [at, bound] = splitWord(rest);
+  auto [most, count] = splitWord(bound);
+  std::uint64_t limit = 0;
+  const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), limit);
+  if (at != "at" || most != "most" || error != std::errc() || end != count.data() + count.size())
+    return fail(command, "expected expect drawn at most N, got \"" + command.rest + "\"");
+  if (drawn > limit)
+    fail(command, "expected at most " + count + " frame(s) drawn during the last wait, but " +
+                      std::to_string(drawn) + " were drawn");
+}
+
 void ScriptRunner::expect(const Command& command) {
   auto [what, rest] = splitWord(command.rest);
   Scene* scene = engine_.scene();
@@ -445,6 +460,7 @@ void ScriptRunner::expect(const Command& command) {
     return expectPlace(command, what, rest);
   if (what == "drawn" || what == "still") {
     const auto drawn = window_.framesDrawn() - drawnBeforeWait_;
+    if (what == "drawn" && !rest.empty()) return expectDrawnAtMost(command, rest, drawn);
     if ((what == "drawn") != (drawn > 0))
       fail(command, "expected the window to be " +
                         std::string(what == "drawn" ? "drawn again" : "left as it was") +

@@ -51,6 +51,9 @@ class CaptureCall;
 //   expect picture NAME W H  NAME's image shows a picture (file or pixels) W by H pixels
 //   expect drawn | expect still   the window was drawn again (or not at all) during the last
 //                            frames or wait: a still screen is not drawn, a changing one is
+//   expect drawn at most N   no more than N frames were drawn during the last frames or wait: a
+//                            screen that only animates draws at its animations' rate, not every
+//                            step
 //   await CHECK              any expect check, tried each frame until it holds (up to 10 s of
 //                            real time): for work off the frame loop, such as a network answer
 // tap, drag, wheel, type and key are followed by two frames, so that their effect, and a scene they
@@ -90,6 +93,7 @@ class ScriptRunner final {
   void type(const std::string& text);
   void key(const Command& command);
   void expect(const Command& command);
+  void expectDrawnAtMost(const Command& command, const std::string& rest, std::uint64_t drawn);
   void await(const Command& command);
   void capture(const Command& command);
   void expectCapture(const Command& command, const std::string& outcome);

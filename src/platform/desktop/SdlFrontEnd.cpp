@@ -218,6 +218,10 @@ bool SdlFrontEnd::pollInput(std::vector<InputEvent>& events) {
   return open;
 }
 
+std::size_t SdlFrontEnd::cachedTextures() const {
+  return drawer_ ? drawer_->cachedTextures() : 0;
+}
+
 void SdlFrontEnd::redrawWhole() {
   drawer_->list().invalidate();
 }
@@ -234,16 +238,18 @@ bool SdlFrontEnd::draw(Scene& scene, const InputField* focused, std::uint64_t fr
   if (!drawer_->build(scene, scale(), width, height, focused, frame, focusRing)) return false;
   DrawList& list = drawer_->list();
   // The software renderer draws on the window's own pixels, which keep the last frame: only the
-  // part that changed is drawn again. An accelerated renderer's buffer is undefined after a
+  // parts that changed are drawn again. An accelerated renderer's buffer is undefined after a
   // present, so it is drawn whole.
-  const PixelRect area =
-      rendererKind_ == RendererKind::Software ? list.changedArea() : PixelRect{0, 0, width, height};
-  if (const int refused = paint(renderer_, list, area); refused > 0)
+  const PixelRect whole{0, 0, width, height};
+  const std::vector<PixelRect> areas =
+      rendererKind_ == RendererKind::Software ? list.changedAreas() : std::vector<PixelRect>{whole};
+  if (const int refused = paint(renderer_, list, areas); refused > 0)
     log_.error("the renderer refused " + std::to_string(refused) +
                " draw command(s): " + SDL_GetError());
   list.markShown();
-  presentArea_ = bufferCurrent_ ? presentArea_.united(area) : area;
-  if (area != PixelRect{0, 0, width, height}) ++partialFrames_;
+  if (!bufferCurrent_) presentAreas_.clear();
+  presentAreas_.insert(presentAreas_.end(), areas.begin(), areas.end());
+  if (areas != std::vector<PixelRect>{whole}) ++partialFrames_;
   bufferCurrent_ = true;
   ++framesDrawn_;
   return true;
@@ -255,8 +261,11 @@ void SdlFrontEnd::present() {
   bufferCurrent_ = false;
   if (rendererKind_ == RendererKind::Software) {
     SDL_RenderFlush(renderer_);
-    const SDL_Rect area{presentArea_.x, presentArea_.y, presentArea_.width, presentArea_.height};
-    if (SDL_UpdateWindowSurfaceRects(window_, &area, 1) == 0) return;
+    std::vector<SDL_Rect> areas;
+    for (const PixelRect& area : presentAreas_)
+      areas.push_back({area.x, area.y, area.width, area.height});
+    if (SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size())) == 0)
+      return;
   }
   SDL_RenderPresent(renderer_);
 }
@@ -267,8 +276,8 @@ void SdlFrontEnd::holdCurrentPicture() {
   if (bufferCurrent_ || drawer_ == nullptr) return;
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  presentArea_ = {0, 0, width, height};
-  paint(renderer_, drawer_->list(), presentArea_);
+  presentAreas_ = {PixelRect{0, 0, width, height}};
+  paint(renderer_, drawer_->list(), presentAreas_.front());
   bufferCurrent_ = true;
 }
 

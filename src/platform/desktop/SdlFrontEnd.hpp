@@ -57,6 +57,8 @@ class SdlFrontEnd final {
   // Of those, frames drawn only where they changed.
   std::uint64_t partialFrames() const { return partialFrames_; }
   RendererKind renderer() const { return rendererKind_; }
+  // How many textures the renderer keeps cached.
+  std::size_t cachedTextures() const;
 
   // The canvas the window shows: the reference canvas widened or heightened to the window's shape.
   Vec2 canvasSize() const;
@@ -82,8 +84,8 @@ class SdlFrontEnd final {
   bool bufferCurrent_ = false;
   std::uint64_t framesDrawn_ = 0;
   std::uint64_t partialFrames_ = 0;
-  // The part of the back buffer drawn since the last present.
-  PixelRect presentArea_;
+  // The parts of the back buffer drawn since the last present.
+  std::vector<PixelRect> presentAreas_;
 };
 
 }  // namespace quillby

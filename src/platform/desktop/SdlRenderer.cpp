@@ -5,13 +5,16 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "platform/art/SlotRenderer.hpp"
+#include "platform/desktop/FreedMemory.hpp"
 #include "platform/desktop/SdlKitDrawing.hpp"
 #include "platform/desktop/SdlPixelTextures.hpp"
 #include "platform/engine/Button.hpp"
@@ -91,7 +94,10 @@ bool SdlRenderer::build(Scene& scene, float scale, int width, int height, const 
                         std::uint64_t frame, const GameObject* focusRing) {
   scale_ = scale;
   frame_ = frame;
+  framesOfScene_ = &scene == builtScene_ ? framesOfScene_ + 1 : 0;
+  builtScene_ = &scene;
   // Before the list is built, so that no command refers to a texture freed here.
+  if (framesOfScene_ == 1) freeLeftBehind();
   trimCaches();
   list_.begin(width, height, kBackground);
   for (const auto& child : scene.root().children()) drawObject(scene, *child, focused);
@@ -288,11 +294,18 @@ void SdlRenderer::drawSlotPart(const SlotRenderer& part, Rect rect,
   const int width = static_cast<int>(std::lround(pixels.width / std::max(scaleX, 0.01f)));
   const int height = static_cast<int>(std::lround(pixels.height / std::max(scaleY, 0.01f)));
   if (width < 1 || height < 1 || pixels.width < 1 || pixels.height < 1) return;
-  const std::string filled = part.filled(source);
-  const auto key = std::make_tuple(filled, width, height);
+  // The key is the part's file and colours, so that its SVG is filled in only when it is
+  // rasterised, not at every step.
+  std::vector<std::uint32_t> colours;
+  colours.reserve(part.materials.size() * 4);
+  for (const Material& material : part.materials)
+    for (float channel :
+         {material.colour.r, material.colour.g, material.colour.b, material.colour.a})
+      colours.push_back(std::bit_cast<std::uint32_t>(channel));
+  auto key = std::make_tuple(part.svg, std::move(colours), width, height);
   auto it = parts_.find(key);
   if (it == parts_.end()) {
-    SDL_Surface* surface = rasteriseSvg(filled, width, height);
+    SDL_Surface* surface = rasteriseSvg(part.filled(source), width, height);
     if (surface == nullptr) log_.error("part picture " + part.svg + " cannot be drawn");
     it = parts_.emplace(key, croppedTexture(renderer_, surface)).first;
   }
@@ -407,6 +420,24 @@ void SdlRenderer::drawField(const InputField& field, Rect rect, bool focused) {
                   std::max(2, static_cast<int>(scale_ * 2)), lineHeight};
   caret.colour = 0x3C466EFF;
   list_.add(caret);
+}
+
+void SdlRenderer::freeLeftBehind() {
+  std::set<SDL_Texture*> drawn;
+  for (const DrawCommand& command : list_.commands())
+    if (command.texture != nullptr) drawn.insert(command.texture);
+  const auto unused = [&](SDL_Texture* texture) {
+    if (drawn.contains(texture)) return false;
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    return true;
+  };
+  std::erase_if(texts_, [&](auto& entry) { return unused(std::get<0>(entry.second)); });
+  std::erase_if(pictures_, [&](auto& entry) { return unused(entry.second); });
+  std::erase_if(parts_, [&](auto& entry) { return unused(entry.second.texture); });
+  shapes_.keepOnly(drawn);
+  // The list shown is the last one built (a list that differs is drawn at once), so none of its
+  // textures was freed: it still tells what the window shows.
+  releaseFreedMemory();
 }
 
 // Freed textures may come back at the same address with other pixels: the list shown is then

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/desktop/DrawList.hpp"
 #include "platform/desktop/SdlFonts.hpp"
@@ -49,6 +50,9 @@ class SdlRenderer final {
   bool build(Scene& scene, float scale, int width, int height, const InputField* focused,
              std::uint64_t frame, const GameObject* focusRing = nullptr);
   DrawList& list() { return list_; }
+  std::size_t cachedTextures() const {
+    return texts_.size() + pictures_.size() + parts_.size() + shapes_.size();
+  }
 
  private:
   void drawFocusRing(const GameObject& control, Rect rect);
@@ -77,6 +81,9 @@ class SdlRenderer final {
   SDL_Texture* pictureTexture(const std::string& sprite, int width, int height);
   Rect toPixels(Rect rect) const;
   void trimCaches();
+  // Frees every cached texture the last list did not draw: on the second frame of a new scene,
+  // what the screen before it left behind.
+  void freeLeftBehind();
 
   SDL_Renderer* renderer_;
   Log& log_;
@@ -90,8 +97,11 @@ class SdlRenderer final {
   DrawList list_;
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> pictures_;
   std::map<std::string, std::string> pictureSources_;
-  std::map<std::tuple<std::string, int, int>, CroppedTexture> parts_;
+  // A figure's part by its file, its slots' colours (their bits) and its size.
+  std::map<std::tuple<std::string, std::vector<std::uint32_t>, int, int>, CroppedTexture> parts_;
   std::unique_ptr<SdlPixelTextures> pixelTextures_;
+  const Scene* builtScene_ = nullptr;
+  int framesOfScene_ = 0;
 };
 
 }  // namespace quillby

@@ -80,4 +80,13 @@ bool ShapeCache::trim() {
   return freed;
 }
 
+void ShapeCache::keepOnly(const std::set<SDL_Texture*>& kept) {
+  std::erase_if(entries_, [&](auto& entry) {
+    if (kept.contains(entry.second.texture)) return false;
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    bytes_ -= entry.second.bytes;
+    return true;
+  });
+}
+
 }  // namespace quillby

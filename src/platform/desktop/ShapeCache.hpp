@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -36,8 +37,11 @@ class ShapeCache final {
   SDL_Texture* texture(const ShapeKey& key);
   // Frees textures not used since the last call while over budget; true when any was freed.
   bool trim();
+  std::size_t size() const { return entries_.size(); }
+  // Frees every texture but those named.
+  void keepOnly(const std::set<SDL_Texture*>& kept);
 
-  static constexpr std::size_t kBudgetBytes = 24u << 20;
+  static constexpr std::size_t kBudgetBytes = 12u << 20;
 
  private:
   struct Entry {

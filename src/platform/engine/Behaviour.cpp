@@ -64,14 +64,20 @@ bool Behaviour::isInvoking(std::string_view name) const {
   return scene_->scheduler().isInvoking(this, name);
 }
 
+namespace {
+
+// Every step walks the whole tree for its behaviours: into one list, with no list per object.
+void addBehavioursUnder(const GameObject& object, std::vector<Behaviour*>& found) {
+  for (const auto& component : object.components())
+    if (Behaviour* behaviour = component->asBehaviour()) found.push_back(behaviour);
+  for (const auto& child : object.children()) addBehavioursUnder(*child, found);
+}
+
+}  // namespace
+
 std::vector<Behaviour*> behavioursUnder(const GameObject& root) {
   std::vector<Behaviour*> found;
-  for (const auto& component : root.components())
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) found.push_back(behaviour);
-  for (const auto& child : root.children()) {
-    auto inChild = behavioursUnder(*child);
-    found.insert(found.end(), inChild.begin(), inChild.end());
-  }
+  addBehavioursUnder(root, found);
   return found;
 }
 

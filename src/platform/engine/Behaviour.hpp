@@ -23,6 +23,7 @@ class Behaviour : public Component {
  public:
   using Handler = std::function<void(const HandlerArgument&)>;
 
+  Behaviour* asBehaviour() final { return this; }
   virtual void start() {}
   virtual void update() {}
   virtual void onDestroy() {}

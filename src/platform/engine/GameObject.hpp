@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Component.hpp"
@@ -63,10 +65,17 @@ class GameObject final {
   }
   void adopt(std::unique_ptr<Component> component);
 
+  // Steps and frames ask every object for its components several times over: a component type
+  // that nothing derives from is found by its exact type, cheaper than a cast.
   template <typename T>
   T* get() const {
-    for (const auto& component : components_)
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+    for (const auto& component : components_) {
+      if constexpr (std::is_final_v<T>) {
+        if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+      } else if (auto* typed = dynamic_cast<T*>(component.get())) {
+        return typed;
+      }
+    }
     return nullptr;
   }
   template <typename T>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/art/AnimationClip.hpp"
 #include "platform/art/AnimationPlayer.hpp"
 #include "platform/art/SlotRenderer.hpp"
@@ -93,6 +95,25 @@ TEST_F(Figure, TheRootTrackCarriesEveryPart) {
   player->advance(0.5);
   EXPECT_NEAR(head->rect().anchorMin.y, -0.2f, 1e-4);
   EXPECT_NEAR(body->rect().anchorMin.y, -0.2f, 1e-4);
+}
+
+// A figure makes new pictures at its animation's own rate, however often the screen steps: a
+// moving clip stepped sixty times a second poses its parts at most twelve times in that second.
+TEST_F(Figure, AClipPosesThePartsAtItsOwnRateNotAtEveryStep) {
+  ASSERT_TRUE(player->play("hop"));
+  std::set<float> heights;
+  int changes = 0;
+  float last = head->rect().anchorMin.y;
+  for (int step = 0; step < 60; ++step) {
+    player->advance(1.0 / 60);
+    const float now = head->rect().anchorMin.y;
+    if (now != last) ++changes;
+    last = now;
+    heights.insert(now);
+  }
+  EXPECT_GT(changes, 6);
+  EXPECT_LE(changes, 12);
+  EXPECT_GT(heights.size(), 4u);
 }
 
 TEST_F(Figure, ThePlayerFollowsItsAnimatorsState) {

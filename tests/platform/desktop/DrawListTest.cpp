@@ -100,6 +100,42 @@ TEST(DrawListTest, TheChangedAreaHoldsWhatMovedFromWhereItWasToWhereItIs) {
   EXPECT_EQ(list.changedArea(), (PixelRect{0, 0, 100, 100})) << "unknown: the whole window";
 }
 
+// Things that move apart from each other are drawn again each in its own area: what lies between
+// them in the list, and did not change, is not drawn again.
+TEST(DrawListTest, ThingsThatChangeApartAreDrawnAgainInTheirOwnAreas) {
+  const DrawCommand sky = picture(3, {0, 0, 200, 100});
+  const DrawCommand card = opaqueFill({80, 40, 40, 20});
+  const DrawCommand left = picture(0, {10, 10, 10, 10});
+  const DrawCommand right = picture(1, {180, 70, 10, 10});
+  const std::vector<DrawCommand> shown{sky, left, card, right};
+  const auto moved = [](DrawCommand command, int dy) {
+    command.target.y += dy;
+    return command;
+  };
+  struct Case {
+    const char* what;
+    std::vector<DrawCommand> now;
+    std::vector<PixelRect> areas;
+  };
+  const Case cases[] = {
+      {"both rose",
+       {sky, moved(left, -2), card, moved(right, -2)},
+       {{10, 8, 10, 12}, {180, 68, 10, 12}}},
+      {"one added between", {sky, left, card, picture(2, {40, 80, 5, 5}), right}, {{40, 80, 5, 5}}},
+      {"one removed, one rose",
+       {sky, card, moved(right, -3)},
+       {{10, 10, 10, 10}, {180, 67, 10, 13}}},
+      {"two that overlap join", {sky, moved(left, 5), card, right}, {{10, 10, 10, 15}}},
+  };
+  DrawList list;
+  for (const Case& c : cases) {
+    build(list, shown, 200);
+    list.markShown();
+    build(list, c.now, 200);
+    EXPECT_EQ(list.changedAreas(), c.areas) << c.what;
+  }
+}
+
 TEST(DrawListTest, LeavesOutWhatIsOffScreenOrHiddenUnderAnOpaqueCommand) {
   DrawCommand translucent = opaqueFill({0, 0, 100, 100});
   translucent.opaque = {};

@@ -100,5 +100,54 @@ TEST_F(FrameDrawingTest, DrawingOnlyTheChangedPartGivesTheWholePicture) {
   EXPECT_TRUE(read(folder / "changed-part.png") == read(folder / "whole.png"));
 }
 
+// Two changes far apart are drawn each in its own area; the window must still hold the same
+// pixels as if it had been drawn whole.
+TEST_F(FrameDrawingTest, DrawingTwoChangesApartGivesTheWholePicture) {
+  screen_.load("login");
+  ASSERT_TRUE(settle());
+  screen_.object("nextPageButton").get<Text>()->setText("Onward");
+  screen_.object("decorSun").rect().offsetMin.x += 12;
+  screen_.object("decorSun").rect().offsetMax.x += 12;
+  TempFolder folder;
+  ASSERT_TRUE(frame());
+  ASSERT_TRUE(window_.saveScreenshot(folder / "changed-parts.png"));
+  window_.redrawWhole();
+  ASSERT_TRUE(window_.draw(*screen_.engine().scene(), nullptr, screen_.engine().frameCount()));
+  ASSERT_TRUE(window_.saveScreenshot(folder / "whole.png"));
+  window_.present();
+  const auto read = [](const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+  };
+  EXPECT_TRUE(read(folder / "changed-parts.png") == read(folder / "whole.png"));
+  EXPECT_GT(window_.partialFrames(), 0u);
+}
+
+// A screen's textures stay cached while it is shown; once the next screen has drawn its first
+// frame, what the screen before left behind is freed.
+TEST_F(FrameDrawingTest, TheTexturesOfTheScreenBeforeAreFreedOnceTheNextOneIsDrawn) {
+  screen_.load("login");
+  for (int page = 1; page < 4; ++page) screen_.tap("nextPageButton");
+  ASSERT_TRUE(settle());
+  const std::size_t onboarding = window_.cachedTextures();
+  screen_.load("choice");
+  frame();
+  frame();
+  const std::size_t hub = window_.cachedTextures();
+  ASSERT_GT(hub, 0u);
+  screen_.load("login");
+  frame();
+  frame();
+  // No more than a window that has only ever shown this screen holds.
+  ScreenFixture fresh;
+  ScreenWindow only(fresh);
+  fresh.load("login");
+  only.frame();
+  only.frame();
+  EXPECT_LE(window_.cachedTextures(), only.front.cachedTextures())
+      << "the onboarding's " << onboarding << " and the hub's " << hub << " textures";
+  EXPECT_TRUE(screen_.log().captured(LogLevel::Error).empty());
+}
+
 }  // namespace
 }  // namespace quillby

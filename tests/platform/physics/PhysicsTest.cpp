@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/BalloonSpawner.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
@@ -152,6 +154,33 @@ TEST_F(Physics, TheFirstArrivalWinsAndRemovedBalloonsLeaveTheWorld) {
     if (balloon->name() != "balloon") balloon->destroy();
   screen.frames(1);
   EXPECT_EQ(screen.engine().scene()->physics()->bodyCount(), 3u);
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+// The balloon games' spawner: a balloon that has risen out of the sky is removed, so that it costs
+// nothing (no body in the world, nothing drawn) once it is out of sight.
+TEST_F(Physics, TheSpawnersBalloonsLeaveTheWorldOnceTheyHaveRisenOutOfTheSky) {
+  screen.object("floor").destroy();  // the games' balloons rise from below the sky's bottom
+  screen.object("crate").destroy();
+  screen.frames(1);
+  BalloonSpawner spawner(BalloonRules{});
+  Scene& scene = *screen.engine().scene();
+  GameObject& sky = screen.object("Canvas");
+  spawner.start(scene, sky, screen.object("balloon"), 1);
+  std::size_t mostBodies = 0;
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    spawner.update(ScreenFixture::kFrameSeconds, screen.random(),
+                   [](Random&, int) { return std::string("a"); });
+    for (const GameObject* balloon : spawner.inSky()) {
+      const Rect place = scene.rectOf(*balloon);
+      ASSERT_GE(place.y + place.height, scene.rectOf(sky).y)
+          << balloon->name() << " is out of the sky but still flies, at frame " << frame;
+    }
+    screen.frames(1);
+    mostBodies = std::max(mostBodies, scene.physics()->bodyCount());
+  }
+  EXPECT_FALSE(spy().arrivals.empty()) << "balloons reached the target on their way up";
+  EXPECT_LE(mostBodies, 1u + 12u) << "only the balloons in sight are in the world";
   EXPECT_TRUE(screen.errors().empty());
 }
 
