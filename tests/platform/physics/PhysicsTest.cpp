@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/BalloonSpawner.hpp"
+#include "games/BalloonSpawner.hpp"
 #include "platform/engine/Behaviour.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
