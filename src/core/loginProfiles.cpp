@@ -1,5 +1,5 @@
-// The profile screen's four child slots: naming a child, choosing one, and deleting one with
-// everything kept for it.
+// The profile screen's four child slots: naming a child, choosing one, and deleting one (behind the
+// parental gate) with everything kept for it.
 
 #include "core/login.hpp"
 
@@ -8,6 +8,7 @@
 #include "core/ChallengePost.hpp"
 #include "core/ChildNames.hpp"
 #include "core/Counters.hpp"
+#include "core/parentalGate.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Text.hpp"
@@ -161,16 +162,19 @@ void login::nameClicked(GameObject& button) {
   }
 }
 
+// A child's profile holds its lists, recordings and progress: the picker opens only behind the
+// parental gate, and the question after it defaults to Keep.
 void login::deleteAUser() {
   hidePickerButtons();
   component<Text>("uniquenametext").localize({"UI", "selectusertodelete"});
-  object("uniquenamealert").setActive(true);
+  object("uniquenamealert").setActive(false);
   for (std::size_t i = 0; i < names.size() && i < pickerButtons_.size(); ++i) {
     GameObject* listButton = pickerButtons_[i];
     if (listButton == nullptr) continue;
     setLabel(*listButton, names[i]);
     listButton->setActive(true);
   }
+  parentalGate::guard(object("parentalAlert"), object("uniquenamealert"));
 }
 
 void login::displayDeleteWarning(GameObject& pickerButton) {

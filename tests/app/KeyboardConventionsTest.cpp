@@ -34,6 +34,7 @@ TEST(KeyboardConventions, OnboardingAndTheProfilePanelsAnswerEnterAndEscape) {
   screen.tap("character0");
   screen.load("login");
   screen.tap("deleteUserButton");
+  screen.answerParentalGate();
   screen.tap("userButton1");
   EXPECT_TRUE(screen.shown("deletealert"));
   screen.press(Key::Enter);  // the warning's main button keeps the child

@@ -9,7 +9,8 @@ namespace quillby {
 namespace {
 
 // The real program, started three times on one data folder: what a parent typed in one run is
-// there in the next, and a deletion stays done.
+// there in the next, and a deletion stays done. The runs are seeded, so that the script can answer
+// the parental gate's question.
 TEST(ProfilesAcrossRestarts, ChildrenAddedAndDeletedSurviveRestarts) {
   TempFolder data;
   const std::filesystem::path scripts =
@@ -18,7 +19,7 @@ TEST(ProfilesAcrossRestarts, ChildrenAddedAndDeletedSurviveRestarts) {
        {"1-add-children.script", "2-delete-child.script", "3-after-delete.script"}) {
     const int status =
         runProgram({QUILLBY_BINARY, "--headless", "--script", (scripts / script).string(),
-                    "--data-dir", data.path().string(), "--locale", "en_US"});
+                    "--data-dir", data.path().string(), "--locale", "en_US", "--seed", "7"});
     ASSERT_EQ(status, 0) << script;
   }
 }

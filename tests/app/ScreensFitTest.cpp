@@ -85,6 +85,8 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"tap", "closeKeyboardAlertButton"},
       {"check", "profiles, the language confirmed"},
       {"tap", "deleteUserButton"},
+      {"check", "profiles, parental gate"},
+      {"answer the gate", ""},
       {"check", "profiles, delete picker"},
       {"tap the first shown", "userButton2 Maya"},
       {"check", "profiles, delete warning"},

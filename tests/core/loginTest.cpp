@@ -134,6 +134,7 @@ TEST_F(ProfileScreen, DeletingResetsTheChildsListsAndProgressButKeepsCoinsAndTou
 
   screen.restart("login");
   screen.tap("deleteUserButton");
+  screen.answerParentalGate();
   ASSERT_EQ(screen.text("userButton1"), "Maya");
   screen.tap("userButton1");
   screen.tap("confirmDeleteButton");
@@ -157,6 +158,47 @@ TEST_F(ProfileScreen, DeletingResetsTheChildsListsAndProgressButKeepsCoinsAndTou
   EXPECT_TRUE(screen.errors().empty());
 }
 
+// A child's profile holds its lists, recordings and progress: a child tapping and pressing whatever
+// the screen offers gets no further than the parental gate, and closing the gate deletes nothing.
+// A grown-up who answers it picks the child, and the question still defaults to Keep.
+TEST_F(ProfileScreen, DeletingAChildWaitsBehindTheParentalGate) {
+  addChild("Maya", 1);
+  addChild("Leo", 2);
+  const auto tapWhatIsShown = [&](std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      if (screen.shown(name)) screen.tap(name);
+  };
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    screen.tap("deleteUserButton");
+    EXPECT_TRUE(screen.shown("parentalAlert"));
+    EXPECT_FALSE(screen.shown("uniquenamealert"));
+    tapWhatIsShown({"key1", "checkKey", "userButton1", "confirmDeleteButton"});
+    screen.press(Key::Enter);
+    tapWhatIsShown({"userButton1", "confirmDeleteButton"});
+    EXPECT_EQ(screen.text("alertText"), "Get an adult to continue!");
+    screen.tap("gateClose");
+    EXPECT_FALSE(screen.shown("parentalAlert"));
+    EXPECT_FALSE(screen.shown("uniquenamealert"));
+    EXPECT_FALSE(screen.shown("deletealert"));
+  }
+  EXPECT_EQ(screen.prefs().getString("name1"), "Maya");
+  EXPECT_EQ(screen.prefs().getString("name2"), "Leo");
+
+  screen.tap("deleteUserButton");
+  screen.answerParentalGate();
+  EXPECT_FALSE(screen.shown("parentalAlert"));
+  EXPECT_EQ(screen.text("userButton1"), "Maya");
+  EXPECT_EQ(screen.text("userButton2"), "Leo");
+  screen.tap("userButton1");
+  screen.press(Key::Enter);  // the question's default keeps the child
+  EXPECT_EQ(screen.prefs().getString("name1"), "Maya");
+  screen.tap("userButton1");
+  screen.tap("confirmDeleteButton");
+  EXPECT_EQ(screen.prefs().getString("name1"), "Leo");
+  EXPECT_EQ(screen.prefs().getString("name2"), "name2");
+  EXPECT_TRUE(screen.errors().empty());
+}
+
 // The picker's buttons are labelled with the children's names; a name is never an object name, so
 // repeated openings, the name alert after it and names spelled like scene objects all behave.
 TEST_F(ProfileScreen, ThePickerListsTheChildrenOfTheMomentAndDeletesTheOneChosen) {
@@ -172,6 +214,7 @@ TEST_F(ProfileScreen, ThePickerListsTheChildrenOfTheMomentAndDeletesTheOneChosen
     return shown;
   };
   screen.tap("deleteUserButton");
+  screen.answerParentalGate();
   EXPECT_EQ(pickerLabels(), (std::vector<std::string>{"Maya", "deletealert", "Ivy", "Leo"}));
   // The close button sits below the fourth entry, not over it.
   const Rect fourth = screen.engine().scene()->rectOf(screen.object("userButton4"));
@@ -184,7 +227,8 @@ TEST_F(ProfileScreen, ThePickerListsTheChildrenOfTheMomentAndDeletesTheOneChosen
   EXPECT_EQ(screen.prefs().getString("name2"), "Ivy");
   EXPECT_EQ(screen.prefs().getString("name4"), "name4");
 
-  screen.tap("deleteUserButton");  // a second opening in the same visit
+  screen.tap("deleteUserButton");  // a second opening in the same visit asks the gate again
+  screen.answerParentalGate();
   EXPECT_EQ(pickerLabels(), (std::vector<std::string>{"Maya", "Ivy", "Leo"}));
   screen.tap("userButton3");
   screen.tap("confirmDeleteButton");
