@@ -89,6 +89,7 @@ class Checker {
     checkTextsApart();
     checkPictures();
     checkPressables();
+    checkKeyboardMarks();
     return faults_;
   }
 
@@ -184,6 +185,22 @@ class Checker {
         if (!isWithin(reachable[j], reachable[i]) &&
             overlap(scene_.rectOf(*reachable[i]), scene_.rectOf(*reachable[j])))
           fault(describe(*reachable[j]) + " overlaps " + describe(*reachable[i]));
+  }
+
+  // The focus ring and the caret are drawn with their control: whatever is drawn after the control
+  // covers them, so a ring or a caret on a control under a panel would show through that panel.
+  void checkKeyboardMarks() {
+    const auto check = [&](const GameObject* control, const char* mark) {
+      if (control == nullptr) return;
+      const auto found = std::find(drawn_.begin(), drawn_.end(), control);
+      if (found == drawn_.end()) return;
+      const std::size_t order = static_cast<std::size_t>(found - drawn_.begin());
+      if (order < firstInReach_)
+        fault(std::string("the ") + mark + " of " + describe(*control) + " shows over " +
+              describe(*drawn_[firstInReach_]));
+    };
+    check(engine_.focusedControl(), "focus ring");
+    if (const InputField* field = engine_.caretField()) check(&field->gameObject(), "caret");
   }
 
   Engine& engine_;

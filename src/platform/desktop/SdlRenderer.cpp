@@ -94,8 +94,8 @@ bool SdlRenderer::build(Scene& scene, float scale, int width, int height, const 
   // Before the list is built, so that no command refers to a texture freed here.
   trimCaches();
   list_.begin(width, height, kBackground);
+  focusRing_ = focusRing;
   for (const auto& child : scene.root().children()) drawObject(scene, *child, focused);
-  if (focusRing != nullptr) drawFocusRing(*focusRing, scene.rectOf(*focusRing));
   pixelTextures_->endFrame();
   return list_.changed();
 }
@@ -131,6 +131,10 @@ void SdlRenderer::drawObject(Scene& scene, const GameObject& object, const Input
   if (const ScrollView* view = object.get<ScrollView>())
     clip.emplace(list_, toPixels(view->visibleRect(rect)));
   for (const auto& child : object.children()) drawObject(scene, *child, focused);
+  clip.reset();
+  // The ring goes with its control in drawing order, so that whatever is drawn later (a panel
+  // over the control) covers it too.
+  if (&object == focusRing_) drawFocusRing(object, rect);
 }
 
 void SdlRenderer::drawFocusRing(const GameObject& control, Rect rect) {

@@ -45,7 +45,8 @@ class SdlRenderer final {
 
   bool loadFonts();
   // Builds the frame's list at `width` x `height` pixels; true when it differs from the one shown.
-  // `focusRing` is the control the keyboard acts on: it gets a ring around it.
+  // `focusRing` is the control the keyboard acts on: it gets a ring around it, drawn right after
+  // the control and its children. `focused` is the field that shows a caret.
   bool build(Scene& scene, float scale, int width, int height, const InputField* focused,
              std::uint64_t frame, const GameObject* focusRing = nullptr);
   DrawList& list() { return list_; }
@@ -83,6 +84,7 @@ class SdlRenderer final {
   std::filesystem::path assetFolder_;
   float scale_ = 1;
   std::uint64_t frame_ = 0;
+  const GameObject* focusRing_ = nullptr;
   SdlFonts fonts_;
   TextLayout textLayout_{fonts_};
   std::map<TextKey, std::tuple<SDL_Texture*, int, int>> texts_;
