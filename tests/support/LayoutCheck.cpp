@@ -11,6 +11,7 @@
 #include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
+#include "platform/engine/TextFits.hpp"
 #include "platform/engine/TextLayout.hpp"
 
 namespace quillby {
@@ -58,10 +59,19 @@ bool coversCanvas(Rect rect, Vec2 canvas) {
          rect.y + rect.height >= canvas.y;
 }
 
+// A text as a fault quotes it: a name of thousands of characters is cut.
+std::string quoted(const std::string& text) {
+  constexpr std::size_t kLongest = 80;
+  if (text.size() <= kLongest) return "\"" + text + "\"";
+  std::size_t end = kLongest;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return "\"" + text.substr(0, end) + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+
 std::string describe(const GameObject& object) {
   std::string path = object.path();
   if (const Text* text = object.getInChildren<Text>(); text && !text->text().empty())
-    path += " \"" + text->text() + "\"";
+    path += " " + quoted(text->text());
   return path;
 }
 
@@ -74,10 +84,19 @@ Rect drawnBox(const TextFit& fit, Rect rect, TextAlign align, float scale) {
   return {x, rect.y + (rect.height - height) / 2, width, height};
 }
 
+Rect clipped(Rect box, Rect clip) {
+  const float left = std::max(box.x, clip.x), top = std::max(box.y, clip.y);
+  const float right = std::min(box.x + box.width, clip.x + clip.width);
+  const float bottom = std::min(box.y + box.height, clip.y + clip.height);
+  return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
 class Checker {
  public:
   Checker(Engine& engine, TextLayout& layout, float scale)
-      : engine_(engine), scene_(*engine.scene()), layout_(layout), scale_(scale) {}
+      : engine_(engine), scene_(*engine.scene()), fits_(layout), scale_(scale) {
+    fits_.begin(scene_, scale);
+  }
 
   std::vector<std::string> run() {
     for (GameObject* object : scene_.drawnObjects())
@@ -96,30 +115,36 @@ class Checker {
  private:
   void fault(const std::string& message) { faults_.push_back(scene_.name() + ": " + message); }
 
-  void checkText(std::size_t order, const std::string& text, float fontSize, TextAlign align,
+  void checkText(std::size_t order, const std::string& text, const TextFit& fit, TextAlign align,
                  Rect rect) {
     const GameObject& object = *drawn_[order];
     if (text.empty()) return;
-    const TextFit& fit = layout_.fit(text, fontSize, rect, scale_);
     if (!fit.fits) {
       std::ostringstream message;
-      message << object.path() << " \"" << text << "\" does not fit its " << rect.width << " x "
+      message << object.path() << " " << quoted(text) << " does not fit its " << rect.width << " x "
               << rect.height << " rect: at size " << fit.pixelSize / scale_ << " it needs "
               << fit.width / scale_ << " x " << fit.height / scale_;
       fault(message.str());
     }
-    texts_.push_back({order, &object, text, drawnBox(fit, rect, align, scale_)});
+    // A field's line that runs on past its area is drawn clipped to it.
+    texts_.push_back({order, &object, text, clipped(drawnBox(fit, rect, align, scale_), rect)});
   }
 
   void checkTexts(std::size_t order) {
     const GameObject& object = *drawn_[order];
     const Rect rect = scene_.rectOf(object);
-    if (const Text* text = object.get<Text>(); text && text->colour.a > 0)
-      checkText(order, text->text(), text->fontSize, text->align,
-                Text::area(rect, object.get<Image>()));
+    if (const Text* text = object.get<Text>(); text && text->colour.a > 0) {
+      const Rect area = Text::area(rect, object.get<Image>());
+      const TextFit& fit = fits_.ofText(object, *text, area);
+      // A name may end with "…"; a text of the string tables must fit whole.
+      if (fit.cut && text->localized())
+        fault(object.path() + " " + quoted(text->text()) + " is cut short");
+      checkText(order, text->text(), fit, text->align, area);
+    }
     if (const InputField* field = object.get<InputField>()) {
       const std::string& shown = field->text().empty() ? field->placeholder : field->text();
-      checkText(order, shown, field->fontSize, field->align, InputField::textArea(rect));
+      const Rect area = InputField::textArea(rect);
+      checkText(order, shown, fits_.ofField(*field, area), field->align, area);
     }
   }
 
@@ -142,15 +167,16 @@ class Checker {
     for (const ShownText& text : texts_) {
       if (text.order < firstInReach_) continue;
       if (const GameObject* over = coveredBy(text.order, text.box, false))
-        fault(text.object->path() + " \"" + text.text + "\" is partly under " + describe(*over));
+        fault(text.object->path() + " " + quoted(text.text) + " is partly under " +
+              describe(*over));
       else
         visible.push_back(&text);
     }
     for (std::size_t i = 0; i < visible.size(); ++i)
       for (std::size_t j = i + 1; j < visible.size(); ++j)
         if (overlap(visible[i]->box, visible[j]->box))
-          fault(visible[j]->object->path() + " \"" + visible[j]->text + "\" is drawn over " +
-                visible[i]->object->path() + " \"" + visible[i]->text + "\"");
+          fault(visible[j]->object->path() + " " + quoted(visible[j]->text) + " is drawn over " +
+                visible[i]->object->path() + " " + quoted(visible[i]->text));
   }
 
   void checkPictures() {
@@ -205,7 +231,7 @@ class Checker {
 
   Engine& engine_;
   Scene& scene_;
-  TextLayout& layout_;
+  SceneTextFits fits_;
   float scale_;
   std::vector<GameObject*> drawn_;
   std::size_t firstInReach_ =

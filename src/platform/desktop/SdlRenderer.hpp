@@ -12,6 +12,7 @@
 #include "platform/desktop/ShapeCache.hpp"
 #include "platform/desktop/SvgRaster.hpp"
 #include "platform/engine/Geometry.hpp"
+#include "platform/engine/TextFits.hpp"
 #include "platform/engine/TextLayout.hpp"
 
 struct SDL_Renderer;
@@ -66,7 +67,7 @@ class SdlRenderer final {
   void drawRounded(ShapeKey key, Rect pixels);
   void copy(SDL_Texture* texture, Rect pixels, std::uint32_t colour = 0xFFFFFFFF);
   void drawPicture(const Image& image, Rect pixels, Vec3 rotation, Vec3 scale, Colour tint);
-  void drawText(const std::string& text, float fontSize, Colour colour, TextAlign align, Rect rect);
+  void drawLines(const TextFit& fit, Colour colour, TextAlign align, Rect rect);
   void drawField(const InputField& field, Rect rect, bool focused);
   void drawSlider(const Slider& slider, Rect rect);
   void drawSlotPart(const SlotRenderer& part, Rect rect, const RectTransform& transform);
@@ -87,6 +88,7 @@ class SdlRenderer final {
   const GameObject* focusRing_ = nullptr;
   SdlFonts fonts_;
   TextLayout textLayout_{fonts_};
+  SceneTextFits textFits_{textLayout_};
   std::map<TextKey, std::tuple<SDL_Texture*, int, int>> texts_;
   ShapeCache shapes_;
   DrawList list_;

@@ -1,0 +1,72 @@
+#include "platform/engine/TextFits.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Image.hpp"
+#include "platform/engine/InputField.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/Text.hpp"
+
+namespace quillby {
+namespace {
+
+void collectGroups(const GameObject& object, std::vector<const GameObject*>& groups) {
+  if (object.get<SharedTextSize>() != nullptr) groups.push_back(&object);
+  for (const auto& child : object.children()) collectGroups(*child, groups);
+}
+
+const GameObject* groupOf(const GameObject& object) {
+  for (const GameObject* at = &object; at != nullptr; at = at->parent())
+    if (at->get<SharedTextSize>() != nullptr) return at;
+  return nullptr;
+}
+
+FitRule ownRule(const Text& text) {
+  return {text.overflow, text.smallestFraction, 0};
+}
+
+}  // namespace
+
+void SceneTextFits::begin(Scene& scene, float scale) {
+  scale_ = scale;
+  groupSizes_.clear();
+  std::vector<const GameObject*> groups;
+  collectGroups(scene.root(), groups);
+  for (const GameObject* group : groups) {
+    std::vector<Text*> texts;
+    group->collectInChildren(texts);
+    int smallest = 0;
+    for (const Text* text : texts) {
+      if (text->text().empty()) continue;
+      const GameObject& owner = text->gameObject();
+      const Rect area = Text::area(scene.rectOf(owner), owner.get<Image>());
+      const int size =
+          layout_.fit(text->text(), text->fontSize, area, scale_, ownRule(*text)).pixelSize;
+      smallest = smallest == 0 ? size : std::min(smallest, size);
+    }
+    groupSizes_[group] = smallest;
+  }
+}
+
+FitRule SceneTextFits::ruleOf(const GameObject& object, const Text& text) const {
+  FitRule rule = ownRule(text);
+  if (const GameObject* group = groupOf(object))
+    if (auto found = groupSizes_.find(group); found != groupSizes_.end())
+      rule.largestPixels = found->second;
+  return rule;
+}
+
+const TextFit& SceneTextFits::ofText(const GameObject& object, const Text& text, Rect area) {
+  return layout_.fit(text.text(), text.fontSize, area, scale_, ruleOf(object, text));
+}
+
+const TextFit& SceneTextFits::ofField(const InputField& field, Rect area) {
+  const std::string& shown = field.text().empty() ? field.placeholder : field.text();
+  FitRule rule;
+  rule.overflow = TextOverflow::Scroll;
+  return layout_.fit(shown, field.fontSize, area, scale_, rule);
+}
+
+}  // namespace quillby
