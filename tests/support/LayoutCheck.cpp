@@ -1,6 +1,7 @@
 #include "support/LayoutCheck.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "platform/engine/Button.hpp"
@@ -91,6 +92,15 @@ Rect clipped(Rect box, Rect clip) {
   return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
 }
 
+// A button's own text, else the first shown text it holds.
+const Text* labelOf(const GameObject& button) {
+  std::vector<Text*> texts;
+  button.collectInChildren(texts);
+  for (const Text* text : texts)
+    if (!text->text().empty() && text->gameObject().shownOnScreen()) return text;
+  return nullptr;
+}
+
 class Checker {
  public:
   Checker(Engine& engine, TextLayout& layout, float scale)
@@ -109,6 +119,7 @@ class Checker {
     checkPictures();
     checkPressables();
     checkKeyboardMarks();
+    checkSiblingSizes();
     return faults_;
   }
 
@@ -227,6 +238,50 @@ class Checker {
     };
     check(engine_.focusedControl(), "focus ring");
     if (const InputField* field = engine_.caretField()) check(&field->gameObject(), "caret");
+  }
+
+  // Buttons side by side in one row (of one parent, as tall and at one height) whose texts ask for
+  // one size are drawn at one size: a row's texts fitted each on its own would differ.
+  void checkSiblingSizes() {
+    struct Label {
+      const GameObject* button;
+      Rect rect;
+      float fontSize;
+      int drawnSize;
+    };
+    std::vector<Label> labels;
+    for (std::size_t k = firstInReach_; k < drawn_.size(); ++k) {
+      const GameObject* object = drawn_[k];
+      if (object->get<Button>() == nullptr) continue;
+      const Text* text = labelOf(*object);
+      if (text == nullptr) continue;
+      const GameObject& owner = text->gameObject();
+      const Rect area = Text::area(scene_.rectOf(owner), owner.get<Image>());
+      labels.push_back({object, scene_.rectOf(*object), text->fontSize,
+                        fits_.ofText(owner, *text, area).pixelSize});
+    }
+    std::vector<bool> reported(labels.size(), false);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const Label* smallest = &labels[i];
+      const Label* largest = &labels[i];
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        const Label& other = labels[j];
+        if (reported[j] || other.button->parent() != labels[i].button->parent() ||
+            other.fontSize != labels[i].fontSize ||
+            std::abs(other.rect.y - labels[i].rect.y) > kTouching ||
+            std::abs(other.rect.height - labels[i].rect.height) > kTouching)
+          continue;
+        reported[j] = true;
+        if (other.drawnSize < smallest->drawnSize) smallest = &other;
+        if (other.drawnSize > largest->drawnSize) largest = &other;
+      }
+      if (smallest->drawnSize == largest->drawnSize) continue;
+      std::ostringstream message;
+      message << describe(*smallest->button) << " is drawn at size " << smallest->drawnSize / scale_
+              << " in a row with " << describe(*largest->button) << " at size "
+              << largest->drawnSize / scale_;
+      fault(message.str());
+    }
   }
 
   Engine& engine_;

@@ -51,7 +51,8 @@ class Builder {
     if (auto rect = merged.find("rect"); rect != merged.end()) readRect(*rect, object);
     if (auto image = merged.find("image"); image != merged.end()) readImage(*image, object);
     if (auto text = merged.find("text"); text != merged.end()) readText(*text, object);
-    if (merged.value("sharedTextSize", false)) object.add<SharedTextSize>();
+    if (auto shared = merged.find("sharedTextSize"); shared != merged.end() && shared->is_string())
+      object.add<SharedTextSize>().group = shared->get<std::string>();
     if (auto button = merged.find("button"); button != merged.end()) readButton(*button, object);
     if (auto input = merged.find("input"); input != merged.end()) readInput(*input, object);
     if (auto slider = merged.find("slider"); slider != merged.end()) readSlider(*slider, object);

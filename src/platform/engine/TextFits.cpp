@@ -17,9 +17,9 @@ void collectGroups(const GameObject& object, std::vector<const GameObject*>& gro
   for (const auto& child : object.children()) collectGroups(*child, groups);
 }
 
-const GameObject* groupOf(const GameObject& object) {
+const SharedTextSize* groupOf(const GameObject& object) {
   for (const GameObject* at = &object; at != nullptr; at = at->parent())
-    if (at->get<SharedTextSize>() != nullptr) return at;
+    if (const auto* mark = at->get<SharedTextSize>()) return mark;
   return nullptr;
 }
 
@@ -37,7 +37,7 @@ void SceneTextFits::begin(Scene& scene, float scale) {
   for (const GameObject* group : groups) {
     std::vector<Text*> texts;
     group->collectInChildren(texts);
-    int smallest = 0;
+    int& smallest = groupSizes_[group->get<SharedTextSize>()->group];
     for (const Text* text : texts) {
       if (text->text().empty()) continue;
       const GameObject& owner = text->gameObject();
@@ -46,14 +46,13 @@ void SceneTextFits::begin(Scene& scene, float scale) {
           layout_.fit(text->text(), text->fontSize, area, scale_, ownRule(*text)).pixelSize;
       smallest = smallest == 0 ? size : std::min(smallest, size);
     }
-    groupSizes_[group] = smallest;
   }
 }
 
 FitRule SceneTextFits::ruleOf(const GameObject& object, const Text& text) const {
   FitRule rule = ownRule(text);
-  if (const GameObject* group = groupOf(object))
-    if (auto found = groupSizes_.find(group); found != groupSizes_.end())
+  if (const SharedTextSize* mark = groupOf(object))
+    if (auto found = groupSizes_.find(mark->group); found != groupSizes_.end())
       rule.largestPixels = found->second;
   return rule;
 }

@@ -15,13 +15,16 @@ class InputField;
 class Scene;
 class Text;
 
-// The mark of a row of sibling buttons, or of texts shown in turn in one place (layout
-// "sharedTextSize": true): every text inside the marked object, shown or not, is drawn at the
-// smallest size that any of them needs, so that neighbours do not differ in size.
+// The mark of the buttons of one row, or of texts shown in turn in one place (layout
+// "sharedTextSize": "footer"): every text of the objects that carry one group's name, and of their
+// children, shown or not, is drawn at the smallest size that any of them needs, so that
+// neighbours do not differ in size.
 class SharedTextSize final : public Component {
  public:
+  std::string group;
+
   std::unique_ptr<Component> cloneFor(GameObject&) const override {
-    return std::make_unique<SharedTextSize>();
+    return std::make_unique<SharedTextSize>(*this);
   }
 };
 
@@ -44,7 +47,7 @@ class SceneTextFits final {
 
   TextLayout& layout_;
   float scale_ = 1;
-  std::map<const GameObject*, int> groupSizes_;  // by the marked object, in pixels
+  std::map<std::string, int> groupSizes_;  // by group name, in pixels
 };
 
 }  // namespace quillby
