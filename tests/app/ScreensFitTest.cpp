@@ -397,8 +397,10 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
       CustomListStore lists(screen.prefs(), screen.log(), screen.dataFolder());
       std::vector<std::string> words;
       for (int i = 0; i < 12; ++i) words.push_back("word" + std::to_string(i));
-      lists.createList(login::selectedChild, "Week 1", words, CustomListStore::Origin::Typed);
-      lists.saveCorrectWords(login::selectedChild, "Week 1",
+      // An emoji in a name is measured and drawn through the colour emoji font.
+      lists.createList(login::selectedChild, "Week 1 \U0001F436", words,
+                       CustomListStore::Origin::Typed);
+      lists.saveCorrectWords(login::selectedChild, "Week 1 \U0001F436",
                              std::vector<std::string>(words.begin(), words.begin() + 5));
       std::string longName = longText("Animals of the farm and the forest ", 240);
       longName.pop_back();

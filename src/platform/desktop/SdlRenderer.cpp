@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -314,11 +313,7 @@ SDL_Texture* SdlRenderer::textTexture(const TextKey& key, int& width, int& heigh
     height = std::get<2>(it->second);
     return std::get<0>(it->second);
   }
-  TTF_Font* chosen = fonts_.fontFor(key.text, key.pixelSize);
-  if (chosen == nullptr) return nullptr;
-  const SDL_Color colour{static_cast<Uint8>(key.colour >> 24), static_cast<Uint8>(key.colour >> 16),
-                         static_cast<Uint8>(key.colour >> 8), static_cast<Uint8>(key.colour)};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(chosen, key.text.c_str(), colour);
+  SDL_Surface* surface = fonts_.render(key.text, key.pixelSize, key.colour);
   if (surface == nullptr) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   width = surface->w;
