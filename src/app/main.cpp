@@ -328,8 +328,7 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
       fakeMicrophone.feedSeconds(frameSeconds, kFakeMicrophoneLevel);
     engine.step(frameSeconds, input);
     if (engine.scene() == nullptr) break;
-    window.draw(*engine.scene(), engine.focusedField(), engine.frameCount(),
-                engine.focusedControl());
+    window.draw(*engine.scene(), engine.caretField(), engine.frameCount(), engine.focusedControl());
     if (capture.wantsFrame()) capture.frameDrawn(window.readFrame());
     if (script) script->advance();
     window.present();

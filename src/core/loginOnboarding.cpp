@@ -13,17 +13,16 @@ namespace quillby {
 void login::startOnboarding() {
   object("onboarding").setActive(true);
   page_ = 1;
-  component<Text>("onboardingText")
-      .setText(services().localization->text("Scripts", "onboardingpage1"));
   object("reviews").setActive(true);
   component<Text>("reviews").setText(services().localization->text("UI", "review1"));
 }
 
 void login::nextPage() {
   const Localization& localization = *services().localization;
-  Text& pageText = component<Text>("onboardingText");
+  // Each page's text is its own object, so that the pages share one text size.
   const auto turnTo = [&](int next, const char* reviewKey) {
-    pageText.setText(localization.text("Scripts", "onboardingpage" + std::to_string(next)));
+    object("onboardingText" + std::to_string(next - 1)).setActive(false);
+    object("onboardingText" + std::to_string(next)).setActive(true);
     if (reviewKey != nullptr)
       component<Text>("reviews").setText(localization.text("UI", reviewKey));
     object("onboardingImages" + std::to_string(next - 1)).setActive(false);

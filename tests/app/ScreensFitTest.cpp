@@ -17,11 +17,15 @@
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "lists/CustomListStore.hpp"
+#include "maths/populateNumberScramble.hpp"
 #include "maths/tablesMenu.hpp"
 #include "maths/tablesTestSelection.hpp"
+#include "maths/tablesTester.hpp"
 #include "platform/desktop/SdlFonts.hpp"
 #include "platform/engine/InputField.hpp"
 #include "platform/engine/TextLayout.hpp"
+#include "platform/text/Letters.hpp"
+#include "platform/text/NumberWords.hpp"
 #include "spelling/gameSelected.hpp"
 #include "support/LayoutCheck.hpp"
 #include "support/ScreenFixture.hpp"
@@ -35,13 +39,22 @@ namespace {
 // to the end" (the same in fill in the blanks, one letter a word), "make custom lists" (two lists
 // for the child, the screen opened again), "make a list" ("NAME|WORD") and "delete a list NAME" (in
 // the store only), "answer the gate" (a grown-up answers the parental gate), "clear FIELD" (empties
-// a field), "open a sample list" (the sample-lists web view opens a list's picture), "results
-// board" (the results screen on a challenge board or a table's best times, with long names or
-// none, or back to the provided levels), or "check WHAT" (checks the screen as it stands).
+// a field), "open a sample list" (the sample-lists web view opens a list's
+// picture), "results board" (the results screen on a challenge board or a table's best times, with
+// long names or none, or back to the provided levels), "scramble a long answer N" (number
+// scramble's tiles of N in words, tapped in order), or "check WHAT" (checks the screen as it
+// stands).
 struct Step {
   std::string verb;
   std::string argument;
 };
+
+// `piece` repeated to `characters` characters at least: a long name typed or posted elsewhere.
+std::string longText(const std::string& piece, std::size_t characters) {
+  std::string text;
+  for (std::size_t count = 0; count < characters; count += lettersOf(piece).size()) text += piece;
+  return text;
+}
 
 // From a first start to every screen and the panels a tap opens. `flag` is the language's own
 // flag on the profile screen.
@@ -133,6 +146,8 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"tap", "wordScrambleButton"},
       {"tap", "startGameButton"},
       {"check", "number scramble"},
+      {"scramble a long answer", "1925"},
+      {"check", "number scramble, a long answer built"},
       {"tap", "backButton"},
       {"tap", "three"},
       {"tap", "playAGameButton"},
@@ -199,6 +214,9 @@ std::vector<Step> roadThroughTheApp(const std::string& flag) {
       {"check", "new list, the choices"},
       {"tap", "manualButton"},
       {"check", "new list, its name"},
+      {"type", longText("Wörter der Woche ", 300)},
+      {"check", "new list, a long name typed"},
+      {"clear", "wordInput"},
       {"type", "Wörter der Woche"},
       {"enter", ""},
       {"check", "new list, the first word"},
@@ -402,11 +420,17 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
       CustomListStore lists(screen.prefs(), screen.log(), screen.dataFolder());
       std::vector<std::string> words;
       for (int i = 0; i < 12; ++i) words.push_back("word" + std::to_string(i));
-      lists.createList(login::selectedChild, "Week 1", words, CustomListStore::Origin::Typed);
-      lists.saveCorrectWords(login::selectedChild, "Week 1",
+      // An emoji in a name is measured and drawn through the colour emoji font.
+      lists.createList(login::selectedChild, "Week 1 \U0001F436", words,
+                       CustomListStore::Origin::Typed);
+      lists.saveCorrectWords(login::selectedChild, "Week 1 \U0001F436",
                              std::vector<std::string>(words.begin(), words.begin() + 5));
-      lists.createList(login::selectedChild, "Animals of the farm and the forest", words,
-                       CustomListStore::Origin::Sample);
+      // A long list name, still short enough for its recordings' file names.
+      std::string longName = longText("Animals of the farm and the forest ", 200);
+      longName.pop_back();
+      ASSERT_EQ(
+          lists.createList(login::selectedChild, longName, words, CustomListStore::Origin::Sample),
+          CustomListStore::Result::Done);
       screen.load("customSpellingLists");
     }
     if (step.verb == "make a list") {
@@ -428,6 +452,7 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
       }
     }
     if (step.verb == "results board") openResultsBoard(step.argument);
+    if (step.verb == "scramble a long answer") scrambleAnswer(std::stoi(step.argument));
     if (step.verb == "open a sample list") {
       screen.webViews().finishLoading(OutwardLinks(screen.settings()).sampleUploadFolder() +
                                       "grade2week5.png");
@@ -443,6 +468,27 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
     }
   }
 
+  // The tiles of a long answer laid out as a question's, then tapped in order.
+  void scrambleAnswer(int number) {
+    tablesTester::word = numberToWords(number, GetParam().locale);
+    auto* tiles = dynamic_cast<populateNumberScramble*>(
+        screen.engine().scene()->behaviourOfType("populateNumberScramble"));
+    ASSERT_NE(tiles, nullptr);
+    tiles->populate();
+    screen.frames(1);
+    std::set<std::string> tapped;
+    for (const std::string& letter : lettersOf(tablesTester::word)) {
+      for (int tile = 1;; ++tile) {
+        const std::string name = "letter" + std::to_string(tile);
+        ASSERT_TRUE(screen.exists(name)) << "no tile for " << letter;
+        if (tapped.count(name) || !screen.shown(name) || screen.text(name) != letter) continue;
+        screen.tap(name);
+        tapped.insert(name);
+        break;
+      }
+    }
+  }
+
   void openResultsBoard(const std::string& board) {
     tablesTestSelection::viewingbestplayers = false;
     choice::testSelected = board == "challenge" ? "challenge" : "provided";
@@ -455,17 +501,21 @@ class ScreensFit : public ::testing::TestWithParam<Language> {
     screen.prefs().setInt(login::selectedChild + "challengelevel", 3);
     const DatabasePath level = DatabasePath("DailySpellingChallenge") / 3;
     nlohmann::json day, yesterday, times;
+    // The best player of each board came from a device that let a name of any length through.
+    const std::string longName = longText("Alexandrinaaa", 5000);
     for (int player = 0; player < 12; ++player) {
-      const std::string key = "Alexandrinaaa" + std::to_string(player) + " SE";
+      const std::string name = "Alexandrinaaa" + std::to_string(player);
+      const std::string key = (player == 10 ? longName : name) + " SE";
       day[key] = {{"correct", player % 11}, {"time", 100 + player}};
       yesterday[key] = {{"correct", 10}, {"time", 500}};
-      times[key] = std::to_string(400 + player) + " Alexandrinaaa" + std::to_string(player) + " SE";
+      const std::string timesName = player == 0 ? longText("Alexandrinaaa", 100'000) : name;
+      times[name + " SE"] = std::to_string(400 + player) + " " + timesName + " SE";
     }
     screen.database().set(level / login::dayOfYear, day);
     screen.database().set(level / (login::dayOfYear - 1), yesterday);
     const IsoWeek week = challengeWeek(now);
     screen.database().set(weeklyNode(ChallengeKind::Spelling, week.week),
-                          {{"3", "010100Alexandrinaaa SE"}, {"years", {{"3", week.year}}}});
+                          {{"3", "010100" + longName + " SE"}, {"years", {{"3", week.year}}}});
     screen.database().set(DatabasePath("MathBestTimes") / "advanced" / 7, times);
     if (board == "best times" || board == "no best times") {
       choice::testSelected = "tables";

@@ -386,7 +386,7 @@ TEST(StartUp, PushHandlersAreRegisteredOnceAfterTheServiceCheck) {
 TEST(Onboarding, PagesRunInOrderAndTheLastOneEndsItForGood) {
   ScreenFixture screen("fr_FR");
   screen.load("login");
-  EXPECT_EQ(screen.text("onboardingText"),
+  EXPECT_EQ(screen.text("onboardingText1"),
             screen.localization().text("Scripts", "onboardingpage1"));
   // Each of the first four pages quotes a review, the first one too.
   EXPECT_TRUE(screen.shown("reviews"));
@@ -394,6 +394,8 @@ TEST(Onboarding, PagesRunInOrderAndTheLastOneEndsItForGood) {
   EXPECT_NE(screen.text("reviews"), "review1");
   for (int page = 2; page <= 4; ++page) screen.tap("nextPageButton");
   EXPECT_TRUE(screen.shown("onboardingImages4"));
+  EXPECT_TRUE(screen.shown("onboardingText4"));
+  EXPECT_FALSE(screen.shown("onboardingText3"));
   auto& outfit = *avatarButton::in(*screen.engine().scene());
   const auto look = [&] {
     return std::vector<int>{outfit.chestCounter, outfit.legsCounter, outfit.feetCounter,

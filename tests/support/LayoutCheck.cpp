@@ -1,6 +1,7 @@
 #include "support/LayoutCheck.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "platform/engine/Button.hpp"
@@ -11,6 +12,7 @@
 #include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
+#include "platform/engine/TextFits.hpp"
 #include "platform/engine/TextLayout.hpp"
 
 namespace quillby {
@@ -58,10 +60,19 @@ bool coversCanvas(Rect rect, Vec2 canvas) {
          rect.y + rect.height >= canvas.y;
 }
 
+// A text as a fault quotes it: a name of thousands of characters is cut.
+std::string quoted(const std::string& text) {
+  constexpr std::size_t kLongest = 80;
+  if (text.size() <= kLongest) return "\"" + text + "\"";
+  std::size_t end = kLongest;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return "\"" + text.substr(0, end) + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+
 std::string describe(const GameObject& object) {
   std::string path = object.path();
   if (const Text* text = object.getInChildren<Text>(); text && !text->text().empty())
-    path += " \"" + text->text() + "\"";
+    path += " " + quoted(text->text());
   return path;
 }
 
@@ -74,10 +85,28 @@ Rect drawnBox(const TextFit& fit, Rect rect, TextAlign align, float scale) {
   return {x, rect.y + (rect.height - height) / 2, width, height};
 }
 
+Rect clipped(Rect box, Rect clip) {
+  const float left = std::max(box.x, clip.x), top = std::max(box.y, clip.y);
+  const float right = std::min(box.x + box.width, clip.x + clip.width);
+  const float bottom = std::min(box.y + box.height, clip.y + clip.height);
+  return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+// A button's own text, else the first shown text it holds.
+const Text* labelOf(const GameObject& button) {
+  std::vector<Text*> texts;
+  button.collectInChildren(texts);
+  for (const Text* text : texts)
+    if (!text->text().empty() && text->gameObject().shownOnScreen()) return text;
+  return nullptr;
+}
+
 class Checker {
  public:
   Checker(Engine& engine, TextLayout& layout, float scale)
-      : engine_(engine), scene_(*engine.scene()), layout_(layout), scale_(scale) {}
+      : engine_(engine), scene_(*engine.scene()), fits_(layout), scale_(scale) {
+    fits_.begin(scene_, scale);
+  }
 
   std::vector<std::string> run() {
     for (GameObject* object : scene_.drawnObjects())
@@ -89,36 +118,44 @@ class Checker {
     checkTextsApart();
     checkPictures();
     checkPressables();
+    checkKeyboardMarks();
+    checkSiblingSizes();
     return faults_;
   }
 
  private:
   void fault(const std::string& message) { faults_.push_back(scene_.name() + ": " + message); }
 
-  void checkText(std::size_t order, const std::string& text, float fontSize, TextAlign align,
+  void checkText(std::size_t order, const std::string& text, const TextFit& fit, TextAlign align,
                  Rect rect) {
     const GameObject& object = *drawn_[order];
     if (text.empty()) return;
-    const TextFit& fit = layout_.fit(text, fontSize, rect, scale_);
     if (!fit.fits) {
       std::ostringstream message;
-      message << object.path() << " \"" << text << "\" does not fit its " << rect.width << " x "
+      message << object.path() << " " << quoted(text) << " does not fit its " << rect.width << " x "
               << rect.height << " rect: at size " << fit.pixelSize / scale_ << " it needs "
               << fit.width / scale_ << " x " << fit.height / scale_;
       fault(message.str());
     }
-    texts_.push_back({order, &object, text, drawnBox(fit, rect, align, scale_)});
+    // A field's line that runs on past its area is drawn clipped to it.
+    texts_.push_back({order, &object, text, clipped(drawnBox(fit, rect, align, scale_), rect)});
   }
 
   void checkTexts(std::size_t order) {
     const GameObject& object = *drawn_[order];
     const Rect rect = scene_.rectOf(object);
-    if (const Text* text = object.get<Text>(); text && text->colour.a > 0)
-      checkText(order, text->text(), text->fontSize, text->align,
-                Text::area(rect, object.get<Image>()));
+    if (const Text* text = object.get<Text>(); text && text->colour.a > 0) {
+      const Rect area = Text::area(rect, object.get<Image>());
+      const TextFit& fit = fits_.ofText(object, *text, area);
+      // A name may end with "…"; a text of the string tables must fit whole.
+      if (fit.cut && text->localized())
+        fault(object.path() + " " + quoted(text->text()) + " is cut short");
+      checkText(order, text->text(), fit, text->align, area);
+    }
     if (const InputField* field = object.get<InputField>()) {
       const std::string& shown = field->text().empty() ? field->placeholder : field->text();
-      checkText(order, shown, field->fontSize, field->align, InputField::textArea(rect));
+      const Rect area = InputField::textArea(rect);
+      checkText(order, shown, fits_.ofField(*field, area), field->align, area);
     }
   }
 
@@ -141,15 +178,16 @@ class Checker {
     for (const ShownText& text : texts_) {
       if (text.order < firstInReach_) continue;
       if (const GameObject* over = coveredBy(text.order, text.box, false))
-        fault(text.object->path() + " \"" + text.text + "\" is partly under " + describe(*over));
+        fault(text.object->path() + " " + quoted(text.text) + " is partly under " +
+              describe(*over));
       else
         visible.push_back(&text);
     }
     for (std::size_t i = 0; i < visible.size(); ++i)
       for (std::size_t j = i + 1; j < visible.size(); ++j)
         if (overlap(visible[i]->box, visible[j]->box))
-          fault(visible[j]->object->path() + " \"" + visible[j]->text + "\" is drawn over " +
-                visible[i]->object->path() + " \"" + visible[i]->text + "\"");
+          fault(visible[j]->object->path() + " " + quoted(visible[j]->text) + " is drawn over " +
+                visible[i]->object->path() + " " + quoted(visible[i]->text));
   }
 
   void checkPictures() {
@@ -186,9 +224,69 @@ class Checker {
           fault(describe(*reachable[j]) + " overlaps " + describe(*reachable[i]));
   }
 
+  // The focus ring and the caret are drawn with their control: whatever is drawn after the control
+  // covers them, so a ring or a caret on a control under a panel would show through that panel.
+  void checkKeyboardMarks() {
+    const auto check = [&](const GameObject* control, const char* mark) {
+      if (control == nullptr) return;
+      const auto found = std::find(drawn_.begin(), drawn_.end(), control);
+      if (found == drawn_.end()) return;
+      const std::size_t order = static_cast<std::size_t>(found - drawn_.begin());
+      if (order < firstInReach_)
+        fault(std::string("the ") + mark + " of " + describe(*control) + " shows over " +
+              describe(*drawn_[firstInReach_]));
+    };
+    check(engine_.focusedControl(), "focus ring");
+    if (const InputField* field = engine_.caretField()) check(&field->gameObject(), "caret");
+  }
+
+  // Buttons side by side in one row (of one parent, as tall and at one height) whose texts ask for
+  // one size are drawn at one size: a row's texts fitted each on its own would differ.
+  void checkSiblingSizes() {
+    struct Label {
+      const GameObject* button;
+      Rect rect;
+      float fontSize;
+      int drawnSize;
+    };
+    std::vector<Label> labels;
+    for (std::size_t k = firstInReach_; k < drawn_.size(); ++k) {
+      const GameObject* object = drawn_[k];
+      if (object->get<Button>() == nullptr) continue;
+      const Text* text = labelOf(*object);
+      if (text == nullptr) continue;
+      const GameObject& owner = text->gameObject();
+      const Rect area = Text::area(scene_.rectOf(owner), owner.get<Image>());
+      labels.push_back({object, scene_.rectOf(*object), text->fontSize,
+                        fits_.ofText(owner, *text, area).pixelSize});
+    }
+    std::vector<bool> reported(labels.size(), false);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const Label* smallest = &labels[i];
+      const Label* largest = &labels[i];
+      for (std::size_t j = i + 1; j < labels.size(); ++j) {
+        const Label& other = labels[j];
+        if (reported[j] || other.button->parent() != labels[i].button->parent() ||
+            other.fontSize != labels[i].fontSize ||
+            std::abs(other.rect.y - labels[i].rect.y) > kTouching ||
+            std::abs(other.rect.height - labels[i].rect.height) > kTouching)
+          continue;
+        reported[j] = true;
+        if (other.drawnSize < smallest->drawnSize) smallest = &other;
+        if (other.drawnSize > largest->drawnSize) largest = &other;
+      }
+      if (smallest->drawnSize == largest->drawnSize) continue;
+      std::ostringstream message;
+      message << describe(*smallest->button) << " is drawn at size " << smallest->drawnSize / scale_
+              << " in a row with " << describe(*largest->button) << " at size "
+              << largest->drawnSize / scale_;
+      fault(message.str());
+    }
+  }
+
   Engine& engine_;
   Scene& scene_;
-  TextLayout& layout_;
+  SceneTextFits fits_;
   float scale_;
   std::vector<GameObject*> drawn_;
   std::size_t firstInReach_ =

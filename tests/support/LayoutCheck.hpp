@@ -10,7 +10,9 @@ class TextLayout;
 
 // What a person sees wrong on a screen as it is drawn at `scale` pixels per canvas unit:
 // - a shown text (or a field's text or placeholder) that does not fit its rect at its smallest
-//   size when broken only between words;
+//   size when broken only between words (a field's one line may run on: it scrolls), or a text
+//   of the string tables cut short with "…" (only names and other data may be);
+// - a focus ring or a caret on a control under a panel that covers it;
 // - two shown texts drawn over each other, or a text partly under an opaque object drawn later;
 // - a shown button, field or slider that a press at its centre does not reach (another object
 //   takes it), or that an object drawn later, outside it, overlaps opaquely or takes presses on;

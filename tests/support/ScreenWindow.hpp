@@ -21,8 +21,8 @@ struct ScreenWindow {
   // it was drawn.
   bool frame() {
     screen.frames(1);
-    const bool drawn = front.draw(*screen.engine().scene(), screen.engine().focusedField(),
-                                  screen.engine().frameCount());
+    const bool drawn = front.draw(*screen.engine().scene(), screen.engine().caretField(),
+                                  screen.engine().frameCount(), screen.engine().focusedControl());
     front.present();
     return drawn;
   }

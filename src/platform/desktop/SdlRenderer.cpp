@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <bit>
@@ -100,8 +99,9 @@ bool SdlRenderer::build(Scene& scene, float scale, int width, int height, const 
   if (framesOfScene_ == 1) freeLeftBehind();
   trimCaches();
   list_.begin(width, height, kBackground);
+  focusRing_ = focusRing;
+  textFits_.begin(scene, scale);
   for (const auto& child : scene.root().children()) drawObject(scene, *child, focused);
-  if (focusRing != nullptr) drawFocusRing(*focusRing, scene.rectOf(*focusRing));
   pixelTextures_->endFrame();
   return list_.changed();
 }
@@ -128,7 +128,7 @@ void SdlRenderer::drawObject(Scene& scene, const GameObject& object, const Input
   if (const Text* text = object.get<Text>()) {
     Rect textRect = Text::area(rect, object.get<Image>());
     if (pressed) textRect.y += 2;
-    drawText(text->text(), text->fontSize, text->colour, text->align, textRect);
+    drawLines(textFits_.ofText(object, *text, textRect), text->colour, text->align, textRect);
   }
   if (const InputField* field = object.get<InputField>()) drawField(*field, rect, field == focused);
   if (const Slider* slider = object.get<Slider>()) drawSlider(*slider, rect);
@@ -137,6 +137,10 @@ void SdlRenderer::drawObject(Scene& scene, const GameObject& object, const Input
   if (const ScrollView* view = object.get<ScrollView>())
     clip.emplace(list_, toPixels(view->visibleRect(rect)));
   for (const auto& child : object.children()) drawObject(scene, *child, focused);
+  clip.reset();
+  // The ring goes with its control in drawing order, so that whatever is drawn later (a panel
+  // over the control) covers it too.
+  if (&object == focusRing_) drawFocusRing(object, rect);
 }
 
 void SdlRenderer::drawFocusRing(const GameObject& control, Rect rect) {
@@ -322,11 +326,7 @@ SDL_Texture* SdlRenderer::textTexture(const TextKey& key, int& width, int& heigh
     height = std::get<2>(it->second);
     return std::get<0>(it->second);
   }
-  TTF_Font* chosen = fonts_.fontFor(key.text, key.pixelSize);
-  if (chosen == nullptr) return nullptr;
-  const SDL_Color colour{static_cast<Uint8>(key.colour >> 24), static_cast<Uint8>(key.colour >> 16),
-                         static_cast<Uint8>(key.colour >> 8), static_cast<Uint8>(key.colour)};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(chosen, key.text.c_str(), colour);
+  SDL_Surface* surface = fonts_.render(key.text, key.pixelSize, key.colour);
   if (surface == nullptr) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   width = surface->w;
@@ -337,12 +337,10 @@ SDL_Texture* SdlRenderer::textTexture(const TextKey& key, int& width, int& heigh
 }
 
 // Each line of the text's fit, centred as a block on the rect and aligned in it line by line.
-void SdlRenderer::drawText(const std::string& text, float fontSize, Colour colour, TextAlign align,
-                           Rect rect) {
-  if (text.empty() || colour.a <= 0) return;
+void SdlRenderer::drawLines(const TextFit& fit, Colour colour, TextAlign align, Rect rect) {
+  if (colour.a <= 0) return;
   const Rect pixels = toPixels(rect);
   if (pixels.width < 1) return;
-  const TextFit& fit = textLayout_.fit(text, fontSize, rect, scale_);
   float centre =
       pixels.y + pixels.height / 2 - static_cast<float>(fit.lines.size() - 1) * fit.lineAdvance / 2;
   for (const std::string& line : fit.lines) {
@@ -387,37 +385,46 @@ void SdlRenderer::drawSlider(const Slider& slider, Rect rect) {
   drawRounded(knobKey, knobRect);
 }
 
+// A field's one line, clipped to its text area. A line longer than the area runs on from its
+// start while the caret is in sight, and otherwise slides so that the caret stands at the area's
+// far edge: the end of a long name shows while it is typed.
 void SdlRenderer::drawField(const InputField& field, Rect rect, bool focused) {
   const Rect inner = InputField::textArea(rect);
-  if (field.text().empty()) {
-    drawText(field.placeholder, field.fontSize, field.placeholderColour, field.align, inner);
-  } else {
-    drawText(field.text(), field.fontSize, field.textColour, field.align, inner);
-  }
-  if (!focused || (frame_ / 30) % 2 == 1) return;
+  const Rect pixels = toPixels(inner);
+  if (pixels.width < 1) return;
+  const bool empty = field.text().empty();
+  const TextFit& fit = textFits_.ofField(field, inner);
+  const bool caretShown = focused && (frame_ / 30) % 2 == 0;
   // The caret: after the characters before it, measured in the font the text is drawn in. In an
   // empty field it stands before the placeholder, not through the middle of it.
-  const std::string& shown = field.text().empty() ? field.placeholder : field.text();
-  const int pixelSize = textLayout_.fit(shown, field.fontSize, inner, scale_).pixelSize;
-  TTF_Font* chosen = fonts_.fontFor(shown, pixelSize);
-  if (chosen == nullptr) return;
-  std::string before = field.text();
   std::size_t characters = 0, cut = 0;
-  for (; cut < before.size(); ++cut) {
-    if ((static_cast<unsigned char>(before[cut]) & 0xC0) == 0x80) continue;
+  const std::string& text = field.text();
+  for (; cut < text.size(); ++cut) {
+    if ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) continue;
     if (characters++ == field.caretPosition()) break;
   }
-  int full = 0, prefix = 0, lineHeight = TTF_FontHeight(chosen);
-  TTF_SizeUTF8(chosen, shown.c_str(), &full, nullptr);
-  TTF_SizeUTF8(chosen, before.substr(0, cut).c_str(), &prefix, nullptr);
-  const Rect pixels = toPixels(inner);
+  const int caretX = fonts_.lineWidth(std::string_view(text).substr(0, cut), fit.pixelSize);
+  const int caretWidth = std::max(2, static_cast<int>(scale_ * 2));
   float start = pixels.x;
-  if (field.align == TextAlign::Centre) start += (pixels.width - full) / 2;
-  if (field.align == TextAlign::Right) start += pixels.width - full;
+  const float room = pixels.width - caretWidth;
+  if (fit.width > room) {
+    start -= std::max(0.0f, caretX - room);
+  } else {
+    if (field.align == TextAlign::Centre) start += (pixels.width - fit.width) / 2;
+    if (field.align == TextAlign::Right) start += pixels.width - fit.width;
+  }
+  {
+    DrawClip clip(list_, pixels);
+    const Rect line{(start - pixels.x) / scale_ + inner.x, inner.y,
+                    static_cast<float>(fit.width) / scale_, inner.height};
+    drawLines(fit, empty ? field.placeholderColour : field.textColour, TextAlign::Left, line);
+  }
+  if (!caretShown) return;
+  const int lineHeight = TextLayout::lineHeight(fit.pixelSize);
   DrawCommand caret;
-  caret.target = {static_cast<int>(start + prefix),
-                  static_cast<int>(pixels.y + (pixels.height - lineHeight) / 2),
-                  std::max(2, static_cast<int>(scale_ * 2)), lineHeight};
+  caret.target = {static_cast<int>(start + caretX),
+                  static_cast<int>(pixels.y + (pixels.height - lineHeight) / 2), caretWidth,
+                  lineHeight};
   caret.colour = 0x3C466EFF;
   list_.add(caret);
 }

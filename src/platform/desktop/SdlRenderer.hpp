@@ -13,6 +13,7 @@
 #include "platform/desktop/ShapeCache.hpp"
 #include "platform/desktop/SvgRaster.hpp"
 #include "platform/engine/Geometry.hpp"
+#include "platform/engine/TextFits.hpp"
 #include "platform/engine/TextLayout.hpp"
 
 struct SDL_Renderer;
@@ -46,7 +47,8 @@ class SdlRenderer final {
 
   bool loadFonts();
   // Builds the frame's list at `width` x `height` pixels; true when it differs from the one shown.
-  // `focusRing` is the control the keyboard acts on: it gets a ring around it.
+  // `focusRing` is the control the keyboard acts on: it gets a ring around it, drawn right after
+  // the control and its children. `focused` is the field that shows a caret.
   bool build(Scene& scene, float scale, int width, int height, const InputField* focused,
              std::uint64_t frame, const GameObject* focusRing = nullptr);
   DrawList& list() { return list_; }
@@ -69,7 +71,7 @@ class SdlRenderer final {
   void drawRounded(ShapeKey key, Rect pixels);
   void copy(SDL_Texture* texture, Rect pixels, std::uint32_t colour = 0xFFFFFFFF);
   void drawPicture(const Image& image, Rect pixels, Vec3 rotation, Vec3 scale, Colour tint);
-  void drawText(const std::string& text, float fontSize, Colour colour, TextAlign align, Rect rect);
+  void drawLines(const TextFit& fit, Colour colour, TextAlign align, Rect rect);
   void drawField(const InputField& field, Rect rect, bool focused);
   void drawSlider(const Slider& slider, Rect rect);
   void drawSlotPart(const SlotRenderer& part, Rect rect, const RectTransform& transform);
@@ -90,8 +92,10 @@ class SdlRenderer final {
   std::filesystem::path assetFolder_;
   float scale_ = 1;
   std::uint64_t frame_ = 0;
+  const GameObject* focusRing_ = nullptr;
   SdlFonts fonts_;
   TextLayout textLayout_{fonts_};
+  SceneTextFits textFits_{textLayout_};
   std::map<TextKey, std::tuple<SDL_Texture*, int, int>> texts_;
   ShapeCache shapes_;
   DrawList list_;

@@ -333,9 +333,17 @@ void Engine::focus(GameObject* target) {
 }
 
 GameObject* Engine::focusedControl() const {
-  if (tabbed_ != nullptr && tabbed_->shownOnScreen()) return tabbed_;
-  InputField* field = focusedField();
-  return field != nullptr && field->gameObject().shownOnScreen() ? &field->gameObject() : nullptr;
+  if (tabbed_ != nullptr && tabbed_->shownOnScreen()) {
+    GameObject* panel = keyboard::topmostPanel(scene_->root());
+    return panel == nullptr || isWithin(tabbed_, panel) ? tabbed_ : nullptr;
+  }
+  InputField* field = caretField();
+  return field != nullptr ? &field->gameObject() : nullptr;
+}
+
+InputField* Engine::caretField() const {
+  InputField* field = fieldInReach();
+  return field != nullptr && field->gameObject().shownOnScreen() ? field : nullptr;
 }
 
 InputField* Engine::fieldInReach() const {

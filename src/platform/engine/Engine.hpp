@@ -73,8 +73,11 @@ class Engine final {
 
   InputField* focusedField() const;
   // The control the keyboard acts on, drawn with a focus ring: a button reached with Tab, else
-  // the focused input field; none when neither is shown.
+  // the focused input field; none when neither is shown, or when it lies under a panel that has
+  // the keyboard (it gets its focus back when the panel closes).
   GameObject* focusedControl() const;
+  // The field that shows a caret: the focused field while it is shown and takes the typing.
+  InputField* caretField() const;
   // The topmost shown object that takes pointer presses at `point`, if any: hidden and
   // scaled-to-nothing objects and their children take none; objects in a scroll view count only
   // inside its view.

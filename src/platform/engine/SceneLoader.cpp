@@ -19,6 +19,7 @@
 #include "platform/engine/ScrollView.hpp"
 #include "platform/engine/Slider.hpp"
 #include "platform/engine/Text.hpp"
+#include "platform/engine/TextFits.hpp"
 #include "platform/engine/TileGrid.hpp"
 #include "platform/physics/RigidBody.hpp"
 
@@ -50,6 +51,8 @@ class Builder {
     if (auto rect = merged.find("rect"); rect != merged.end()) readRect(*rect, object);
     if (auto image = merged.find("image"); image != merged.end()) readImage(*image, object);
     if (auto text = merged.find("text"); text != merged.end()) readText(*text, object);
+    if (auto shared = merged.find("sharedTextSize"); shared != merged.end() && shared->is_string())
+      object.add<SharedTextSize>().group = shared->get<std::string>();
     if (auto button = merged.find("button"); button != merged.end()) readButton(*button, object);
     if (auto input = merged.find("input"); input != merged.end()) readInput(*input, object);
     if (auto slider = merged.find("slider"); slider != merged.end()) readSlider(*slider, object);
@@ -300,6 +303,11 @@ class Builder {
     if (spec.contains("colour")) text.colour = colour(spec["colour"], text.colour);
     if (spec.contains("align")) text.align = align(spec["align"]);
     text.bold = spec.value("bold", false);
+    const std::string overflow = spec.value("overflow", std::string("spill"));
+    if (overflow == "ellipsis") text.overflow = TextOverflow::Ellipsis;
+    if (overflow == "shrink") text.smallestFraction = Text::kShrinkFraction;
+    if (overflow != "spill" && overflow != "ellipsis" && overflow != "shrink")
+      error("unknown text overflow \"" + overflow + "\"");
   }
 
   std::optional<HandlerBinding> binding(const json& spec) {

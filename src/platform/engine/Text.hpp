@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.hpp"
 #include "platform/engine/Geometry.hpp"
+#include "platform/engine/TextLayout.hpp"
 
 namespace quillby {
 
@@ -51,6 +52,12 @@ class Text final : public Component {
   Colour colour{0.16f, 0.18f, 0.27f, 1};
   TextAlign align = TextAlign::Centre;
   bool bold = false;
+  // A text that holds what the child or another device wrote may ask to end with "…" (a row's
+  // name keeps to its column) or to shrink further (an answer of any length keeps to its box).
+  TextOverflow overflow = TextOverflow::Spill;
+  float smallestFraction = kSmallestFraction;
+  static constexpr float kSmallestFraction = 0.6f;
+  static constexpr float kShrinkFraction = 0.35f;
 
   std::unique_ptr<Component> cloneFor(GameObject&) const override {
     return std::make_unique<Text>(*this);

@@ -20,6 +20,22 @@ class FontMetrics {
   virtual int lineWidth(std::string_view line, int pixelSize) = 0;
 };
 
+// What a text does when it does not fit its box at its smallest size.
+enum class TextOverflow {
+  Spill,     // it is drawn at that size, still broken only between words, and spills
+  Ellipsis,  // each paragraph on one line at that size, cut to end with "…" (labels of names)
+  Scroll,    // one line that runs on past its box, which shows the part around the caret (fields)
+};
+
+// How a text is fitted: what it does when too long, how far it shrinks and the largest size it
+// may take (a group of sibling texts shares the smallest size any of them needs).
+struct FitRule {
+  TextOverflow overflow = TextOverflow::Spill;
+  float smallestFraction = 0.6f;  // of its own size
+  int largestPixels = 0;          // 0: its own size
+  auto operator<=>(const FitRule&) const = default;
+};
+
 // A text laid out in its box: the size it is drawn at and its lines, each broken between words.
 struct TextFit {
   int pixelSize = 0;
@@ -28,8 +44,10 @@ struct TextFit {
   int width = 0;        // the widest line
   int height = 0;       // from the first line's top to the last line's foot
   // False when even at the smallest size the text is wider or taller than its box; it is then drawn
-  // at that size, still broken only between words, and spills.
+  // at that size, still broken only between words, and spills. A text that ends with "…" or
+  // scrolls fits once cut or scrolled.
   bool fits = true;
+  bool cut = false;  // ends with "…"
 };
 
 // Fits texts into their boxes: the largest size, from the text's own down to its smallest, at which
@@ -43,21 +61,30 @@ class TextLayout final {
 
   // The fit of a text of `fontSize` canvas units in `rect` (canvas units) drawn at `scale` pixels
   // per unit: the box is the rect in whole pixels, as it is drawn.
-  const TextFit& fit(const std::string& text, float fontSize, Rect rect, float scale);
+  const TextFit& fit(const std::string& text, float fontSize, Rect rect, float scale,
+                     FitRule rule = {});
   // The same in pixels.
-  const TextFit& fitPixels(const std::string& text, int pixelSize, int boxWidth, int boxHeight);
+  const TextFit& fitPixels(const std::string& text, int pixelSize, int boxWidth, int boxHeight,
+                           FitRule rule = {});
 
   // The smallest pixel size a text of `pixelSize` shrinks to.
-  static int smallestSize(int pixelSize);
+  static int smallestSize(int pixelSize, float fraction = 0.6f);
   static int pixelSizeOf(float fontSize, float scale);
   // One line's height and the distance between lines, in pixels.
   static int lineHeight(int pixelSize);
   static int lineAdvance(int pixelSize);
 
  private:
-  using Key = std::tuple<std::string, int, int, int>;
+  using Key = std::tuple<std::string, int, int, int, FitRule>;
 
+  TextFit wrapped(const std::string& text, int pixelSize, int boxWidth, int boxHeight,
+                  FitRule rule);
+  TextFit oneLine(const std::string& text, int pixelSize, int boxWidth, int boxHeight,
+                  FitRule rule);
   TextFit layOut(const std::string& text, int pixelSize, int boxWidth);
+  TextFit single(std::string line, int pixelSize);
+  TextFit cut(const std::string& text, int pixelSize, int boxWidth, int boxHeight);
+  std::string cutToWidth(const std::string& text, int pixelSize, int boxWidth);
   bool fitsBox(const TextFit& fit, int boxWidth, int boxHeight) const;
 
   FontMetrics& metrics_;

@@ -194,6 +194,8 @@ TEST_F(SceneTest, PanelMarksGiveEnterEscapeShortcutsAndTabToTheTopmostPanel) {
   press(Key::Enter);
   press(Key::Escape);
   EXPECT_EQ(field->text(), "1") << "the field under the gate takes no typing";
+  EXPECT_EQ(engine->focusedControl(), nullptr) << "nor shows its focus ring through the gate";
+  EXPECT_EQ(engine->caretField(), nullptr) << "nor its caret";
   EXPECT_EQ(spy().calls,
             (std::vector<std::string>{"start", "string next", "string back", "string one",
                                       "string erase", "string ok", "string close"}));

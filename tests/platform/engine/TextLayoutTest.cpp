@@ -25,7 +25,15 @@ struct FitCase {
   int expectedSize;
   std::vector<std::string> expectedLines;
   bool fits;
+  FitRule rule = {};
 };
+
+FitRule endsWithEllipsis() {
+  return {TextOverflow::Ellipsis};
+}
+FitRule scrolls() {
+  return {TextOverflow::Scroll};
+}
 
 TEST(TextLayout, ShrinksToItsSmallestSizeThenBreaksOnlyBetweenWords) {
   const FitCase cases[] = {
@@ -87,15 +95,53 @@ TEST(TextLayout, ShrinksToItsSmallestSizeThenBreaksOnlyBetweenWords) {
        {"a", "b", "c", "d", "e", "f"},
        false},
       {"spaces in a row make no empty words", "Hear  the", 20, 400, 40, 20, {"Hear the"}, true},
+      {"a name too long for its column ends with an ellipsis at the smallest size",
+       "Alexandrinaaa Bartholomew",
+       20,
+       100,
+       20,
+       12,
+       {"Alexandrinaaa\u2026"},
+       true,
+       endsWithEllipsis()},
+      {"a name that fits is not cut", "Mia", 20, 100, 30, 20, {"Mia"}, true, endsWithEllipsis()},
+      {"a field shrinks on its one line", "Week 1", 20, 50, 30, 16, {"Week 1"}, true, scrolls()},
+      {"and never breaks: past its smallest size the line runs on, to scroll",
+       "Save name",
+       20,
+       40,
+       60,
+       12,
+       {"Save name"},
+       true,
+       scrolls()},
+      {"a group's size caps its texts",
+       "Save",
+       20,
+       200,
+       40,
+       14,
+       {"Save"},
+       true,
+       {.largestPixels = 14}},
+      {"a text that asks to shrink further keeps an answer of any length in its box",
+       "one thousand nine hundred",
+       20,
+       100,
+       24,
+       8,
+       {"one thousand nine hundred"},
+       true,
+       {.smallestFraction = 0.35f}},
   };
   for (const FitCase& c : cases) {
     HalfEmMetrics metrics;
     TextLayout layout(metrics);
-    const TextFit& fit = layout.fitPixels(c.text, c.pixelSize, c.boxWidth, c.boxHeight);
+    const TextFit& fit = layout.fitPixels(c.text, c.pixelSize, c.boxWidth, c.boxHeight, c.rule);
     EXPECT_EQ(fit.pixelSize, c.expectedSize) << c.what;
     EXPECT_EQ(fit.lines, c.expectedLines) << c.what;
     EXPECT_EQ(fit.fits, c.fits) << c.what;
-    if (c.fits) {
+    if (c.fits && c.rule.overflow != TextOverflow::Scroll) {
       EXPECT_LE(fit.width, c.boxWidth) << c.what;
       EXPECT_LE(fit.height, c.boxHeight) << c.what;
     }
@@ -112,6 +158,18 @@ TEST(TextLayout, AFitIsMeasuredOnceAndScaledFromCanvasUnitsAsDrawn) {
   EXPECT_EQ(metrics.measured, measurements);
   EXPECT_EQ(first.pixelSize, TextLayout::pixelSizeOf(26, 0.8f));
   EXPECT_EQ(first.pixelSize, 21);
+}
+
+// A name from another device may be of any length: fitting it costs a few measurements, each of a
+// short start of it but the first, rather than one of the whole name at every size.
+TEST(TextLayout, ANameOfAHundredThousandCharactersIsCutAfterAFewMeasurements) {
+  HalfEmMetrics metrics;
+  TextLayout layout(metrics);
+  const std::string name(100'000, 'x');
+  const TextFit& fit = layout.fitPixels(name, 20, 100, 20, endsWithEllipsis());
+  EXPECT_EQ(fit.lines, std::vector<std::string>{std::string(13, 'x') + "\u2026"});
+  EXPECT_TRUE(fit.fits && fit.cut);
+  EXPECT_LT(metrics.measured, 40);
 }
 
 }  // namespace
