@@ -101,7 +101,7 @@ bool spellingTest::claimJudgement() {
 // --- Start ---------------------------------------------------------------------------------------
 
 void spellingTest::showGameInstructions() {
-  component<Text>("instructions").localize({"UI", instructionsOf(gameSelected::gameNumber)});
+  component<Text>("instructions").localize({"UI", instructionsOf(testOrPractice::gameNumber)});
 }
 
 void spellingTest::startGameClicked() {

@@ -233,7 +233,7 @@ TEST_F(ResultsScreen, TheBestPlayersOfAnAdvancedTableReadItsIndexAndShowItsValue
 // A board with no times yet, or one that cannot be read, says so in a line in place of its rows.
 TEST_F(ResultsScreen, AnEmptyOrUnreadableBoardSaysSoInALine) {
   choice::testSelected = "tables";
-  tablesMenu::tablesTypeSelected = "basic";
+  choice::tablesTypeSelected = "basic";
   tablesTestSelection::tableNumber = 5;
   tablesTestSelection::viewingbestplayers = true;
   screen.load("results");
