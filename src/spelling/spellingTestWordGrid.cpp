@@ -1,35 +1,31 @@
 // The word grid games of the spelling test screen: the grid is built one step a frame while the
-// building panel shows; then the word search (drag a straight line across a spoken word's letters)
-// or the crossword (tap a word's first cell, hear its clue, type its letters).
+// building panel shows; then the start button, the word asked and the end of the game. The word
+// search (spellingTestWordSearch.cpp) and the crossword (spellingTestCrossword.cpp) play on it.
 
-#include <algorithm>
 #include <filesystem>
 
-#include "games/BestGameTimes.hpp"
 #include "core/login.hpp"
+#include "games/BestGameTimes.hpp"
 #include "games/CrosswordPlay.hpp"
 #include "lists/CustomListStore.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
 #include "lists/testOrPractice.hpp"
-#include "platform/engine/AudioSource.hpp"
 #include "platform/engine/Button.hpp"
 #include "platform/engine/Image.hpp"
 #include "platform/engine/InputField.hpp"
-#include "platform/engine/Line.hpp"
 #include "platform/engine/Log.hpp"
 #include "platform/engine/PointerHandler.hpp"
 #include "platform/engine/Random.hpp"
 #include "platform/engine/RectTransform.hpp"
-#include "platform/engine/Scene.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Localization.hpp"
 #include "platform/prefs/PreferenceStore.hpp"
-#include "platform/text/CaseMapping.hpp"
 #include "platform/text/Letters.hpp"
 #include "spelling/WordDraws.hpp"
 #include "spelling/gameSelected.hpp"
 #include "spelling/spellingTest.hpp"
+#include "spelling/spellingTestWordGrid.hpp"
 
 namespace quillby {
 namespace {
@@ -38,17 +34,8 @@ constexpr std::size_t kMostGridWords = 10;
 constexpr std::size_t kSmallGridLetters = 7;
 constexpr std::size_t kLargeGridLetters = 12;
 constexpr std::size_t kLeastCustomLetters = 3;
-// A drag sets its direction once it is this many canvas units from where it began.
-constexpr float kDragThreshold = 7;
-constexpr int kGridGameCoins = 5;
 // Filler letters: "a" to "y".
 constexpr int kFillerLetters = 25;
-
-const Colour kWhite{1, 1, 1, 1};
-const Colour kInk{0.165f, 0.184f, 0.271f, 1};
-const Colour kRed{1, 0, 0, 1};
-const Colour kSelected{0.18f, 0.77f, 0.71f, 1};  // teal: the letters of a drag in white
-const Colour kFound{0.74f, 0.9f, 1, 1};          // sky: a found word's tiles
 
 // The grid games' column beside the grid: the card behind the buttons, the answer field in it,
 // and the definition button.
@@ -58,34 +45,6 @@ const RectTransform kNoticeUnderGrid =
     RectTransform::anchored({1, 1}, {-20, -6}, {680, 36}, {1, 1});
 const RectTransform kColumnDefinition =
     RectTransform::anchored({0, 0}, {300, 390}, {250, 60}, {0, 0});
-
-struct Step {
-  const char* name;
-  int row;
-  int column;
-};
-// The drag directions in the order they are tested: diagonals first.
-constexpr Step kSteps[] = {{"rightdown", 1, 1}, {"leftdown", 1, -1}, {"leftup", -1, -1},
-                           {"rightup", -1, 1},  {"right", 0, 1},     {"left", 0, -1},
-                           {"down", 1, 0},      {"up", -1, 0}};
-
-// The direction a drag from `start` to `at` (canvas units, y downwards) has taken, once it is
-// past the threshold; nullptr while it is not.
-const Step* dragDirection(Vec2 start, Vec2 at) {
-  const bool right = at.x > start.x + kDragThreshold, left = at.x < start.x - kDragThreshold;
-  const bool down = at.y > start.y + kDragThreshold, up = at.y < start.y - kDragThreshold;
-  const bool holds[] = {right && down, left && down, left && up, right && up,
-                        right,         left,         down,       up};
-  for (std::size_t i = 0; i < std::size(kSteps); ++i)
-    if (holds[i]) return &kSteps[i];
-  return nullptr;
-}
-
-const Step* stepNamed(const std::string& name) {
-  for (const Step& step : kSteps)
-    if (name == step.name) return &step;
-  return nullptr;
-}
 
 }  // namespace
 
@@ -301,7 +260,7 @@ void spellingTest::paintTile(GridPos pos, Colour picture, Colour letters) {
   if (auto* text = tile.get<Text>()) text->colour = letters;
 }
 
-// --- Word search ---------------------------------------------------------------------------------
+// --- A word asked, the game ended ----------------------------------------------------------------
 
 // Placed word k is asked: its picture on the preschool level, else its sentence button.
 void spellingTest::askGridWord(std::size_t k, bool speak) {
@@ -322,130 +281,6 @@ void spellingTest::askGridWord(std::size_t k, bool speak) {
     show(target, true);
   }
   if (speak) PlayWord();
-}
-
-void spellingTest::tilePressed(GridPos pos, const PointerEvent& event) {
-  if (!gridPlayStarted_ || !gameStarted) return;
-  if (crosswordGame()) {
-    crosswordTileTapped(pos);
-    return;
-  }
-  selection_ = {pos};
-  dragAt_ = pos;
-  draggingdirection_ = "notset";
-}
-
-// The selection grows by one tile each time the pointer reaches the next tile along the line the
-// drag first took.
-void spellingTest::tileDragged(const PointerEvent& event) {
-  if (crosswordGame() || !dragAt_ || selection_.empty()) return;
-  if (draggingdirection_ == "notset") {
-    const Step* direction = dragDirection(event.pressPosition, event.position);
-    if (direction == nullptr) return;
-    draggingdirection_ = direction->name;
-  }
-  const Step* step = stepNamed(draggingdirection_);
-  const GridPos next{dragAt_->row + step->row, dragAt_->column + step->column};
-  if (next.row < 1 || next.row > wordsearchheight || next.column < 1 ||
-      next.column > wordsearchwidth)
-    return;
-  GameObject& tile = tileAt(next);
-  if (!scene().rectOf(tile).contains(event.position)) return;
-  Line& line = *gridPart("dragLine").get<Line>();
-  line.gameObject().setActive(true);
-  line.from = scene().rectOf(tileAt(selection_.front())).centre();
-  line.to = scene().rectOf(tile).centre();
-  for (const GridPos pos : {selection_.front(), next}) paintTile(pos, kSelected, kWhite);
-  playEffect("tap");
-  selection_.push_back(next);
-  dragAt_ = next;
-}
-
-void spellingTest::tileReleased() {
-  if (crosswordGame() || !dragAt_) return;
-  gridPart("dragLine").setActive(false);
-  dragAt_.reset();
-  if (selection_.size() > 1) checkTile();
-  selection_.clear();
-}
-
-void spellingTest::checkTile() {
-  const auto letterOf = [this](GridPos pos) { return tileAt(pos).get<Text>()->text(); };
-  const auto undo = [this] {
-    for (const GridPos pos : selection_) {
-      const bool found = contains(arrayOfcorrectButtonsSoFar, tileTag(pos));
-      paintTile(pos, found ? kFound : kWhite, kInk);
-    }
-  };
-  const std::size_t n = charWord.size();
-  if (n == 0 || selection_.size() != n ||
-      toLowerText(letterOf(selection_.front())) != toLowerText(charWord.front()) ||
-      letterOf(selection_.back()) != charWord.back()) {
-    undo();
-    PlayWord();
-    return;
-  }
-  for (std::size_t k = 0; k < n; ++k)
-    if (toLowerText(letterOf(selection_[k])) != toLowerText(charWord[k])) {
-      undo();
-      wrongword = true;
-      return;
-    }
-  wrongword = false;
-  for (const GridPos pos : selection_) {
-    paintTile(pos, kFound, kInk);
-    arrayOfcorrectButtonsSoFar.push_back(tileTag(pos));
-  }
-  drawFoundLine(selection_.front(), selection_.back());
-  ++correctCounter;
-  correctWords.push_back(word);
-  if (gridWordsRemain()) {
-    ++wordCount;
-    askGridWord(static_cast<std::size_t>(wordCount), true);
-  } else {
-    endWordSearch();
-  }
-}
-
-void spellingTest::drawFoundLine(GridPos first, GridPos last) {
-  GameObject& grid = object(gridName());
-  GameObject& line = scene().instantiate(gridPart("foundLine"), grid);
-  line.setActive(true);
-  auto* stroke = line.get<Line>();
-  stroke->from = scene().rectOf(tileAt(first)).centre();
-  stroke->to = scene().rectOf(tileAt(last)).centre();
-  foundLines_.push_back(&line);
-}
-
-bool spellingTest::gridWordsRemain() const {
-  return gridBuilder_ && wordCount + 1 < static_cast<int>(gridBuilder_->placed().size());
-}
-
-void spellingTest::showHint() {
-  if (!gridPlayStarted_ || !gameStarted || crosswordGame()) return;
-  const auto& placed = gridBuilder_->placed();
-  if (wordCount < static_cast<int>(placed.size()))
-    paintTile(placed[static_cast<std::size_t>(wordCount)].tiles.front(),
-              contains(arrayOfcorrectButtonsSoFar,
-                       tileTag(placed[static_cast<std::size_t>(wordCount)].tiles.front()))
-                  ? kFound
-                  : kWhite,
-              kRed);
-}
-
-void spellingTest::skipWord() {
-  if (!gridPlayStarted_ || !gameStarted || crosswordGame()) return;
-  const auto& placed = gridBuilder_->placed();
-  const GridPos first = placed[static_cast<std::size_t>(wordCount)].tiles.front();
-  paintTile(first, contains(arrayOfcorrectButtonsSoFar, tileTag(first)) ? kFound : kWhite, kInk);
-  if (gridWordsRemain()) {
-    ++wordCount;
-    wordHasBeenSkipped = true;
-    askGridWord(static_cast<std::size_t>(wordCount), true);
-    return;
-  }
-  ++wordCount;
-  endGridGame(false);
 }
 
 // The grid and its controls give way to the card with the results.
@@ -475,84 +310,6 @@ void spellingTest::endGridGame(bool timed) {
   // Until the results screen is built a game ends on the way back to the games menu.
   show("seeResults", scene().canOpen("results"));
   show("gamesMenuButton", true);
-}
-
-void spellingTest::endWordSearch() {
-  ++wordCount;
-  endGridGame(true);
-  // The best time and its coins land together.
-  services().prefs->transaction([&] {
-    if (!wordHasBeenSkipped && keepBestTime()) {
-      coinsWon(kGridGameCoins, "TK_idlehappy");
-      setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
-    }
-  });
-}
-
-// --- Crossword -----------------------------------------------------------------------------------
-
-void spellingTest::crosswordTileTapped(GridPos pos) {
-  if (!crossword_) return;
-  const CrosswordPlay::Tap tap = crossword_->tap(pos);
-  if (tap == CrosswordPlay::Tap::NoWord) return;
-  show("acrossOrDown", tap == CrosswordPlay::Tap::Chooser);
-  if (tap == CrosswordPlay::Tap::Chosen) crosswordWordChosen();
-}
-
-// The chosen word is asked: its picture or its sentence button, and the word spoken.
-void spellingTest::crosswordWordChosen() {
-  const std::size_t k = *crossword_->chosen();
-  crosswordindex = static_cast<int>(k);
-  crosswordCounter = 0;
-  askGridWord(k, false);
-  PlayWord();
-  component<Text>("crosswordInfo").colour = kInk;
-  // The release of the tap takes the focus from the answer field; it is given back after it.
-  invoke("focusWordInput", 0, [this] { focusWordInput(); });
-}
-
-void spellingTest::acrossClicked() {
-  show("acrossOrDown", false);
-  if (crossword_ && crossword_->chooseDirection(false)) crosswordWordChosen();
-}
-
-void spellingTest::downClicked() {
-  show("acrossOrDown", false);
-  if (crossword_ && crossword_->chooseDirection(true)) crosswordWordChosen();
-}
-
-// One key typed into the crossword: a right letter shows in the cursor's cell and the cursor moves
-// on; a wrong one, or any key before a word is chosen or after it is complete, sounds wrong.
-void spellingTest::crosswordKey(const std::string& key) {
-  if (!gridPlayStarted_ || !gameStarted || !crossword_) return;
-  const CrosswordPlay::Key result = crossword_->key(key);
-  crosswordCounter = crossword_->cursor();
-  if (result == CrosswordPlay::Key::Wrong) return playEffect("incorrectAudio");
-  if (result == CrosswordPlay::Key::Right) return;
-  wordCount = crossword_->completed();
-  if (!contains(enteredCrosswords, word)) enteredCrosswords.push_back(word);
-  if (result == CrosswordPlay::Key::CrosswordComplete) endCrossword();
-}
-
-void spellingTest::backspaceClicked() {
-  if (!crosswordGame() || !gridPlayStarted_ || !crossword_ || !crossword_->chosen()) return;
-  focusWordInput();  // the letters go on to the answer field
-  crossword_->backspace();
-  crosswordCounter = crossword_->cursor();
-}
-
-void spellingTest::endCrossword() {
-  wordSearchWordsCounter = wordCount;
-  ++wordCount;
-  endGridGame(true);
-  // The coins and the best time land together.
-  services().prefs->transaction([&] {
-    coinsWon(kGridGameCoins, "TK_idlehappy");
-    if (keepBestTime()) {
-      setText("testResult", scripts("new best time") + " " + std::to_string(currentTime));
-      payCoins(kGridGameCoins);
-    }
-  });
 }
 
 }  // namespace quillby
