@@ -27,7 +27,6 @@ namespace quillby {
 namespace {
 
 constexpr std::size_t kMostGameLetters = 12;
-const std::string kSynth = "synth";
 const std::string kNotSetYet = "notsetyet";
 
 }  // namespace
