@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/AppBehaviours.hpp"
+#include "app/StepPace.hpp"
 #include "platform/audio/FakeMicrophone.hpp"
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/RecordingSink.hpp"
@@ -309,11 +310,16 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
                                        engine, window, settableClock, log);
   }
 
-  // Headless runs step as fast as they can by a fixed time; a window steps sixty times a second
-  // and, between steps, sleeps until input arrives or the next step is due. A step whose picture
-  // did not change draws nothing, so a still screen costs only its steps.
+  // Headless runs step as fast as they can by a fixed time; a window steps at its pace (sixty
+  // times a second, fewer while the screen is calm) and, between steps, sleeps until input
+  // arrives or the next step is due. A step whose picture did not change draws nothing, so a
+  // still screen costs only its steps.
   const bool fixedSteps = headless;
   auto last = std::chrono::steady_clock::now();
+  auto lastInput = last;
+  auto lastBusyStep = last;
+  bool pointerHeld = false;
+  bool drewBefore = false;
   std::vector<InputEvent> input;
   for (long frame = 0;; ++frame) {
     if (options.frames && frame >= *options.frames) break;
@@ -326,18 +332,35 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
     const double frameSeconds = fixedSteps ? kFrameSeconds : elapsed;
     if (options.fakeMicrophone && fakeMicrophone.isRecording())
       fakeMicrophone.feedSeconds(frameSeconds, kFakeMicrophoneLevel);
+    if (!input.empty()) lastInput = now;
+    for (const InputEvent& event : input) {
+      if (event.type == InputEvent::Type::PointerDown) pointerHeld = true;
+      if (event.type == InputEvent::Type::PointerUp) pointerHeld = false;
+    }
+    const Scene* steppedScene = engine.scene();
+    const std::uint64_t posesBefore = steppedScene->poses();
     engine.step(frameSeconds, input);
     if (engine.scene() == nullptr) break;
-    window.draw(*engine.scene(), engine.caretField(), engine.frameCount(), engine.focusedControl());
+    const bool drew = window.draw(*engine.scene(), engine.caretField(), engine.frameCount(),
+                                  engine.focusedControl());
+    const bool posed = engine.scene() == steppedScene && engine.scene()->poses() != posesBefore;
+    if (engine.scene() != steppedScene || StepPace::busyStep(drew, drewBefore, posed))
+      lastBusyStep = now;
+    drewBefore = drew;
     if (capture.wantsFrame()) capture.frameDrawn(window.readFrame());
     if (script) script->advance();
     window.present();
     if (frame == 0) logFirstFrame(log, started);
     if (script && script->finished()) break;
     if (!fixedSteps) {
+      const auto seconds = [now](auto since) {
+        return std::chrono::duration<double>(now - since).count();
+      };
+      const double interval = StepPace::interval(
+          {seconds(lastInput), seconds(lastBusyStep), pointerHeld, engine.wantsFrame()});
       const double spent =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
-      if (spent < kFrameSeconds) window.waitForInput(kFrameSeconds - spent);
+      if (spent < interval) window.waitForInput(interval - spent);
     }
   }
 

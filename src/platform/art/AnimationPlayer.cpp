@@ -129,6 +129,7 @@ Vec2 AnimationPlayer::pivotOf(const std::string& group) const {
 }
 
 void AnimationPlayer::apply(const AnimationClip* clip) {
+  if (Scene* scene = sceneIfAttached()) scene->notePose();
   std::vector<std::pair<GameObject*, SlotRenderer*>> parts;
   collectParts(gameObject(), parts);
   const float time = posedTime(time_);

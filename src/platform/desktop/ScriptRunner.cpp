@@ -149,7 +149,10 @@ void ScriptRunner::advance() {
   if (capture_ && !capture_->done() &&
       std::chrono::steady_clock::now() - captureAsked_ < kCaptureTimeout)
     return;
-  if (framesToWait_ > 0 && --framesToWait_ > 0) return;
+  if (framesToWait_ > 0) {
+    framesToWait_ = std::max(0, framesToWait_ - stepsPassed());
+    if (framesToWait_ > 0) return;
+  }
   while (!failed_ && framesToWait_ == 0 && queued_.empty() && next_ < commands_.size())
     run(commands_[next_++]);
 }
@@ -188,7 +191,15 @@ void ScriptRunner::fail(const Command& command, const std::string& message) {
   queued_.clear();
 }
 
+// A "wait" lasts its seconds: a window that steps less often while its screen is calm counts a
+// long step as the sixtieths of a second it took. Every other wait counts steps.
+int ScriptRunner::stepsPassed() const {
+  if (!waitingSeconds_) return 1;
+  return std::max(1, static_cast<int>(std::lround(engine_.deltaTime() * 60)));
+}
+
 void ScriptRunner::run(const Command& command) {
+  waitingSeconds_ = false;
   if (command.verb == "tap") return tap(command);
   if (command.verb == "drag") return drag(command);
   if (command.verb == "wheel") return wheel(command);
@@ -207,6 +218,7 @@ void ScriptRunner::run(const Command& command) {
     if (error != std::errc() || amount < 0)
       return fail(command, "expected a number, got \"" + command.rest + "\"");
     framesToWait_ = static_cast<int>(command.verb == "frames" ? amount : std::ceil(amount * 60));
+    waitingSeconds_ = command.verb == "wait";
     drawnBeforeWait_ = window_.framesDrawn();
     return;
   }

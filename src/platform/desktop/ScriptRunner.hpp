@@ -90,6 +90,7 @@ class ScriptRunner final {
   // Where a name or an "x,y" canvas point is in the window; false (the run failed) when neither.
   bool windowPoint(const Command& command, const std::string& target, Vec2& at);
   bool pushQueued();
+  int stepsPassed() const;
   void type(const std::string& text);
   void key(const Command& command);
   void expect(const Command& command);
@@ -108,6 +109,7 @@ class ScriptRunner final {
   Log& log_;
   std::size_t next_ = 0;
   int framesToWait_ = 0;
+  bool waitingSeconds_ = false;  // the wait is a "wait", counted in sixtieths of a second
   // The pointer events of a drag, in window points, pushed one a frame.
   struct PointerStep {
     enum class Kind { Down, Move, Up } kind;

@@ -36,6 +36,8 @@ class Behaviour : public Component {
   bool started() const { return started_; }
 
   Scene& scene() const { return *scene_; }
+  // Null for a behaviour made on its own, outside any scene (as tests make them).
+  Scene* sceneIfAttached() const { return scene_; }
   void attachTo(Scene& scene) { scene_ = &scene; }
   void setLayoutFields(BehaviourFields fields) { fields_ = std::move(fields); }
   const Services& services() const;

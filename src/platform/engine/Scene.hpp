@@ -46,6 +46,10 @@ class Scene final {
   void updatePhysics(double deltaSeconds);
   // Null while the scene has no bodies.
   const PhysicsWorld* physics() const { return physics_.get(); }
+  // Figures count their poses here, so that the front end can tell a frame that only posed a
+  // figure from one where something else moved.
+  void notePose() { ++poses_; }
+  std::uint64_t poses() const { return poses_; }
   void reportError(std::string message);
   // Opens another scene at the end of the frame.
   void loadScene(std::string name);
@@ -71,6 +75,7 @@ class Scene final {
   std::unique_ptr<PhysicsWorld> physics_;  // declared before the objects, so it outlives them
   GameObject root_{"Scene"};
   Scheduler scheduler_;
+  std::uint64_t poses_ = 0;
   std::vector<std::unique_ptr<GameObject>> standIns_;
 };
 

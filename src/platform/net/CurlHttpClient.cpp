@@ -6,8 +6,8 @@
 #include <mutex>
 
 #include "platform/engine/Log.hpp"
-#include "platform/net/AddressForLog.hpp"
 #include "platform/engine/WholeFile.hpp"
+#include "platform/net/AddressForLog.hpp"
 
 namespace quillby {
 namespace {
@@ -100,8 +100,9 @@ bool writeDownload(const std::filesystem::path& file, const std::string& body) {
 
 }  // namespace
 
+// curl and its TLS library start with the first request (perform), not with the client: a run
+// that asks nothing of the network never loads them.
 CurlHttpClient::CurlHttpClient(Log& log, int workers) : log_(log) {
-  initialiseCurlOnce();
   for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { work(); });
 }
 
