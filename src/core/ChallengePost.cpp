@@ -18,10 +18,10 @@ using namespace std::chrono;
 
 constexpr std::size_t kScoreDigits = 6;
 
-// The app state and per-child keys a kind's posts keep.
 // The last-played day's year is kept under the day's key followed by this.
 constexpr const char* kYearSuffix = "Year";
 
+// The app state and per-child keys a kind's posts keep.
 struct KindState {
   int& lastPlayed;
   int& lastPlayedYear;
