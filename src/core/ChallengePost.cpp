@@ -119,7 +119,11 @@ std::string playerKey(std::string_view child, std::string_view region) {
 }
 
 DatabasePath dailyChallengeNode(ChallengeKind kind, int level, int day) {
-  return DatabasePath("Daily" + std::string(kindWord(kind)) + "Challenge") / level / day;
+  return dailyLevelNode(kind, level) / day;
+}
+
+DatabasePath dailyLevelNode(ChallengeKind kind, int level) {
+  return DatabasePath("Daily" + std::string(kindWord(kind)) + "Challenge") / level;
 }
 
 nlohmann::json playerEntry(int correct, int seconds, int year) {

@@ -42,6 +42,8 @@ std::string playerKey(std::string_view child, std::string_view region);
 // "correct", "time" and, beside them, "year": the UTC year of the day, so that a day number that
 // comes round again is not read as this year's (nodes from other devices may lack it).
 DatabasePath dailyChallengeNode(ChallengeKind kind, int level, int day);
+// "Daily<Kind>Challenge" / level: every day of a level, as the boards read them.
+DatabasePath dailyLevelNode(ChallengeKind kind, int level);
 inline constexpr const char* kPlayerYearKey = "year";
 nlohmann::json playerEntry(int correct, int seconds, int year);
 

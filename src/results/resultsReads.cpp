@@ -46,8 +46,7 @@ void results::startDayRead() {
   const ChallengeKind kind = boardKind();
   const int level = choice::challengeLevel;
   const IsoWeek week = challengeWeek(now);
-  const DatabasePath node =
-      DatabasePath("Daily" + std::string(kindWord(kind)) + "Challenge") / level;
+  const DatabasePath node = dailyLevelNode(kind, level);
   Log& log = *services().log;
   std::string& weeklyField = weeklyBestField();
   // The continuation may run after the screen is gone: it reaches only the app state, the
