@@ -152,7 +152,7 @@ RecognisedTexts TextRecognition::textsOf(const HttpResponse& response) {
     return failure(response.error.empty() ? "no answer" : response.error,
                    requestFailureOf(response));
   if (!response.ok())
-    return failure("status " + std::to_string(response.status), RequestFailure::Refused);
+    return failure("status " + std::to_string(response.status), requestFailureOf(response));
   const json answer = json::parse(response.body, nullptr, false);
   const auto responses = answer.is_object() ? answer.find("responses") : answer.end();
   if (!answer.is_object() || responses == answer.end() || !responses->is_array())
