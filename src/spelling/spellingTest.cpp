@@ -189,7 +189,8 @@ void spellingTest::start() {
   setText("coins", std::to_string(login::coinsCounter));
   setText("currentUser", login::selectedChild);
   wordCount = 0;
-  chooseVoiceAtStart();
+  voiceChoicePending_ = true;
+  chooseVoiceOnceReachabilityKnown();
 }
 
 void spellingTest::onDestroy() {
@@ -244,6 +245,7 @@ void spellingTest::setUpGameStart() {
 // --- Frame ---------------------------------------------------------------------------------------
 
 void spellingTest::update() {
+  chooseVoiceOnceReachabilityKnown();
   updateGridGame();
   updateVoiceButtons();
   if (!online() && object("selectVoice").activeSelf()) {

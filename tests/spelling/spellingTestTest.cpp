@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -640,6 +641,37 @@ TEST_F(SpellingTestVoices, AVoiceServiceThatNeverAnswersLeavesTheKeysAsTheyWere)
   EXPECT_FALSE(screen.prefs().hasKey("currentVoice"));
   EXPECT_FALSE(screen.prefs().hasKey("currentLanguage"));
   EXPECT_EQ(screen.prefs().getInt("languageCode"), 3);
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+// A child who reaches the test before the device has heard whether the internet answers still
+// gets the chosen cloud voice once it does: the choice waits for that first answer.
+TEST_F(SpellingTestVoices, ATestOpenedBeforeTheInternetAnswersLoadsTheVoiceOnceItDoes) {
+  std::atomic<bool> answer{false};
+  LocalHttpServer slowInternet;
+  // Let the server's thread go however the test ends.
+  const std::shared_ptr<void> release(nullptr, [&](void*) { answer = true; });
+  slowInternet.server.Get("/", [&](const httplib::Request&, httplib::Response& response) {
+    while (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    response.status = 204;
+  });
+  slowInternet.start();
+  screen.settings().set("reachabilityUrl", slowInternet.url("/"));
+  screen.prefs().setString("currentVoice", "en-US-Wavenet-G");
+  screen.prefs().setString("currentLanguage", "en-US");
+  screen.restart("login");
+  openProvided(levelOf(14));
+  screen.frames(30);
+  ASSERT_TRUE(screen.reachability().checking());
+  EXPECT_FALSE(test().voiceLoaded);
+  EXPECT_EQ(spellingTest::currentvoicestring, "en-US-Wavenet-G") << "nothing settled yet";
+
+  answer = true;
+  ASSERT_TRUE(waitFor([&] { return test().voiceLoaded; }));
+  screen.tap("startTest");
+  EXPECT_TRUE(screen.shown("changeVoiceButton"));
+  ASSERT_TRUE(waitFor([&] { return !service.syntheses().empty(); }));
+  EXPECT_EQ(service.syntheses()[0]["input"]["text"], spellingTest::word);
   EXPECT_TRUE(screen.errors().empty());
 }
 

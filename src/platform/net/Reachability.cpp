@@ -49,4 +49,9 @@ bool Reachability::online() {
   return online_;
 }
 
+bool Reachability::answered() {
+  online();
+  return answered_ || forcedOffline();
+}
+
 }  // namespace quillby

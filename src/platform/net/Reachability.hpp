@@ -31,6 +31,9 @@ class Reachability final {
   // Starts a check now unless one is on its way (at start-up, so that the first screen that asks
   // already has an answer).
   void check();
+  // Whether any answer has come yet (or offline is forced): before it, `online()` says offline
+  // only because nothing is known. Starts a check when none has been made.
+  bool answered();
   // A check is on its way.
   bool checking() const { return inFlight_ != nullptr && !inFlight_->done(); }
 
