@@ -7,7 +7,7 @@
 #include "platform/engine/Log.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Text.hpp"
-#include "platform/net/CurlHttpClient.hpp"
+#include "platform/net/HttpClient.hpp"
 
 namespace quillby {
 

@@ -1,15 +1,12 @@
 #include "platform/camera/GstCamera.hpp"
 
-#include <gst/app/gstappsink.h>
-#include <gst/gst.h>
-#include <gst/video/video.h>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 
+#include "platform/camera/GstLibrary.hpp"
 #include "platform/engine/Log.hpp"
 
 namespace quillby {
@@ -17,21 +14,21 @@ namespace {
 
 class GstFeed final : public CameraFeed {
  public:
-  GstFeed(Log& log, GstElement* pipeline) : log_(log), pipeline_(pipeline) {
-    GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline_), "frames");
+  GstFeed(const GstLibrary& gst, Log& log, GstElement* pipeline)
+      : gst_(gst), log_(log), pipeline_(pipeline) {
+    GstElement* sink = gst_.binGetByName(reinterpret_cast<GstBin*>(pipeline_), "frames");
     GstAppSinkCallbacks callbacks{};
     callbacks.new_sample = &GstFeed::onSample;
-    gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
-    gst_object_unref(sink);
+    gst_.sinkSetCallbacks(reinterpret_cast<GstAppSink*>(sink), &callbacks, this, nullptr);
+    gst_.objectUnref(sink);
   }
   ~GstFeed() override {
-    gst_element_set_state(pipeline_, GST_STATE_NULL);
-    gst_object_unref(pipeline_);
+    gst_.setState(pipeline_, GST_STATE_NULL);
+    gst_.objectUnref(pipeline_);
   }
 
   bool start() {
-    if (gst_element_set_state(pipeline_, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE)
-      return true;
+    if (gst_.setState(pipeline_, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE) return true;
     log_.error("The camera could not be started");
     return false;
   }
@@ -50,15 +47,15 @@ class GstFeed final : public CameraFeed {
 
   bool failed() const override {
     if (failed_) return true;
-    GstBus* bus = gst_element_get_bus(pipeline_);
-    GstMessage* message = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR);
-    gst_object_unref(bus);
+    GstBus* bus = gst_.getBus(pipeline_);
+    GstMessage* message = gst_.busPopFiltered(bus, GST_MESSAGE_ERROR);
+    gst_.objectUnref(bus);
     if (message == nullptr) return false;
     GError* error = nullptr;
-    gst_message_parse_error(message, &error, nullptr);
+    gst_.parseError(message, &error, nullptr);
     log_.error(std::string("The camera stopped: ") + (error ? error->message : "unknown error"));
-    if (error) g_error_free(error);
-    gst_message_unref(message);
+    if (error) gst_.errorFree(error);
+    gst_.miniObjectUnref(GST_MINI_OBJECT_CAST(message));
     failed_ = true;
     return true;
   }
@@ -66,12 +63,14 @@ class GstFeed final : public CameraFeed {
  private:
   // On the pipeline's streaming thread: the frame's rows copied without their padding.
   static GstFlowReturn onSample(GstAppSink* sink, gpointer self) {
-    GstSample* sample = gst_app_sink_pull_sample(sink);
+    auto* feed = static_cast<GstFeed*>(self);
+    const GstLibrary& gst = feed->gst_;
+    GstSample* sample = gst.sinkPullSample(sink);
     if (sample == nullptr) return GST_FLOW_OK;
     GstVideoInfo info;
     GstVideoFrame frame;
-    if (gst_video_info_from_caps(&info, gst_sample_get_caps(sample)) &&
-        gst_video_frame_map(&frame, &info, gst_sample_get_buffer(sample), GST_MAP_READ)) {
+    if (gst.videoInfoFromCaps(&info, gst.sampleCaps(sample)) &&
+        gst.videoFrameMap(&frame, &info, gst.sampleBuffer(sample), GST_MAP_READ)) {
       const int width = GST_VIDEO_FRAME_WIDTH(&frame);
       const int height = GST_VIDEO_FRAME_HEIGHT(&frame);
       const int stride = GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0);
@@ -82,18 +81,18 @@ class GstFeed final : public CameraFeed {
       for (int y = 0; y < height; ++y)
         std::memcpy(picture->rgba.data() + row * y, pixels + static_cast<std::size_t>(stride) * y,
                     row);
-      gst_video_frame_unmap(&frame);
-      auto* feed = static_cast<GstFeed*>(self);
+      gst.videoFrameUnmap(&frame);
       {
         std::lock_guard lock(feed->mutex_);
         feed->frame_ = std::move(picture);
       }
       feed->firstFrame_.notify_all();
     }
-    gst_sample_unref(sample);
+    gst.miniObjectUnref(GST_MINI_OBJECT_CAST(sample));
     return GST_FLOW_OK;
   }
 
+  const GstLibrary& gst_;
   Log& log_;
   GstElement* pipeline_;
   mutable std::mutex mutex_;
@@ -103,27 +102,28 @@ class GstFeed final : public CameraFeed {
 };
 
 // source ! videoconvert ! RGBA ! appsink, keeping only the newest frame.
-GstElement* pipelineFrom(GstElement* source, GstCaps* sourceCaps) {
-  GstElement* pipeline = gst_pipeline_new("camera");
-  GstElement* filter = gst_element_factory_make("capsfilter", nullptr);
-  GstElement* convert = gst_element_factory_make("videoconvert", nullptr);
-  GstElement* sink = gst_element_factory_make("appsink", "frames");
+GstElement* pipelineFrom(const GstLibrary& gst, GstElement* source, GstCaps* sourceCaps) {
+  const auto dropCaps = [&gst](GstCaps* caps) { gst.miniObjectUnref(GST_MINI_OBJECT_CAST(caps)); };
+  GstElement* pipeline = gst.pipelineNew("camera");
+  GstElement* filter = gst.factoryMake("capsfilter", nullptr);
+  GstElement* convert = gst.factoryMake("videoconvert", nullptr);
+  GstElement* sink = gst.factoryMake("appsink", "frames");
   if (!pipeline || !source || !filter || !convert || !sink) {
     for (GstElement* element : {pipeline, source, filter, convert, sink})
-      if (element) gst_object_unref(element);
-    if (sourceCaps) gst_caps_unref(sourceCaps);
+      if (element) gst.objectUnref(element);
+    if (sourceCaps) dropCaps(sourceCaps);
     return nullptr;
   }
   if (sourceCaps) {
-    g_object_set(filter, "caps", sourceCaps, nullptr);
-    gst_caps_unref(sourceCaps);
+    gst.objectSet(filter, "caps", sourceCaps, nullptr);
+    dropCaps(sourceCaps);
   }
-  GstCaps* rgba = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGBA", nullptr);
-  g_object_set(sink, "caps", rgba, "max-buffers", 1, "drop", TRUE, "sync", FALSE, nullptr);
-  gst_caps_unref(rgba);
-  gst_bin_add_many(GST_BIN(pipeline), source, filter, convert, sink, nullptr);
-  if (!gst_element_link_many(source, filter, convert, sink, nullptr)) {
-    gst_object_unref(pipeline);
+  GstCaps* rgba = gst.capsNewSimple("video/x-raw", "format", G_TYPE_STRING, "RGBA", nullptr);
+  gst.objectSet(sink, "caps", rgba, "max-buffers", 1, "drop", TRUE, "sync", FALSE, nullptr);
+  dropCaps(rgba);
+  gst.binAddMany(reinterpret_cast<GstBin*>(pipeline), source, filter, convert, sink, nullptr);
+  if (!gst.linkMany(source, filter, convert, sink, nullptr)) {
+    gst.objectUnref(pipeline);
     return nullptr;
   }
   return pipeline;
@@ -132,27 +132,35 @@ GstElement* pipelineFrom(GstElement* source, GstCaps* sourceCaps) {
 }  // namespace
 
 struct GstCamera::Devices {
+  const GstLibrary* gst = nullptr;
   std::vector<GstDevice*> devices;
   ~Devices() {
-    for (GstDevice* device : devices) gst_object_unref(device);
+    for (GstDevice* device : devices) gst->objectUnref(device);
   }
 };
 
 GstCamera::GstCamera(Log& log, bool testSource)
     : log_(log), testSource_(testSource), devices_(std::make_unique<Devices>()) {}
 
-// GStreamer (its plugin registry, its threads) starts when a screen first asks for the cameras,
-// not with the app: most runs never show one.
+// GStreamer (its libraries, its plugin registry, its threads) is opened and started when a screen
+// first asks for the cameras, not with the app: most runs never show one.
 bool GstCamera::initialised() {
   if (tried_) return initialised_;
   tried_ = true;
+  auto gst = std::make_unique<GstLibrary>();
+  if (!gst->usable()) {
+    log_.error("Cameras cannot be used: " + gst->failure());
+    return false;
+  }
   GError* error = nullptr;
-  initialised_ = gst_init_check(nullptr, nullptr, &error);
+  initialised_ = gst->initCheck(nullptr, nullptr, &error);
   if (!initialised_) {
     log_.error(std::string("Cameras cannot be used: ") + (error ? error->message : "no GStreamer"));
-    if (error) g_error_free(error);
+    if (error) gst->errorFree(error);
+    return false;
   }
-  return initialised_;
+  gst_ = std::move(gst);
+  return true;
 }
 
 GstCamera::~GstCamera() = default;
@@ -161,19 +169,20 @@ std::vector<std::string> GstCamera::names() {
   if (!initialised()) return {};
   if (testSource_) return {kTestCameraName};
   devices_ = std::make_unique<Devices>();
-  GstDeviceMonitor* monitor = gst_device_monitor_new();
-  gst_device_monitor_add_filter(monitor, "Video/Source", nullptr);
+  devices_->gst = gst_.get();
+  GstDeviceMonitor* monitor = gst_->monitorNew();
+  gst_->monitorAddFilter(monitor, "Video/Source", nullptr);
   std::vector<std::string> names;
-  GList* found = gst_device_monitor_get_devices(monitor);
+  GList* found = gst_->monitorDevices(monitor);
   for (GList* item = found; item != nullptr; item = item->next) {
-    auto* device = GST_DEVICE(item->data);
-    gchar* name = gst_device_get_display_name(device);
+    auto* device = static_cast<GstDevice*>(item->data);
+    gchar* name = gst_->deviceDisplayName(device);
     names.emplace_back(name ? name : "");
-    g_free(name);
+    gst_->free(name);
     devices_->devices.push_back(device);  // the list's reference moves here
   }
-  g_list_free(found);
-  gst_object_unref(monitor);
+  gst_->listFree(found);
+  gst_->objectUnref(monitor);
   return names;
 }
 
@@ -182,19 +191,21 @@ std::unique_ptr<CameraFeed> GstCamera::open(std::size_t index, int width, int he
   GstElement* pipeline = nullptr;
   if (testSource_) {
     if (index != 0) return nullptr;
-    GstElement* source = gst_element_factory_make("videotestsrc", nullptr);
-    if (source) g_object_set(source, "is-live", TRUE, nullptr);
-    pipeline = pipelineFrom(source, gst_caps_new_simple("video/x-raw", "width", G_TYPE_INT, width,
-                                                        "height", G_TYPE_INT, height, nullptr));
+    GstElement* source = gst_->factoryMake("videotestsrc", nullptr);
+    if (source) gst_->objectSet(source, "is-live", TRUE, nullptr);
+    pipeline = pipelineFrom(*gst_, source,
+                            gst_->capsNewSimple("video/x-raw", "width", G_TYPE_INT, width, "height",
+                                                G_TYPE_INT, height, nullptr));
   } else {
     if (index >= devices_->devices.size()) return nullptr;
-    pipeline = pipelineFrom(gst_device_create_element(devices_->devices[index], nullptr), nullptr);
+    pipeline =
+        pipelineFrom(*gst_, gst_->deviceCreateElement(devices_->devices[index], nullptr), nullptr);
   }
   if (pipeline == nullptr) {
     log_.error("The camera could not be opened");
     return nullptr;
   }
-  auto feed = std::make_unique<GstFeed>(log_, pipeline);
+  auto feed = std::make_unique<GstFeed>(*gst_, log_, pipeline);
   if (!feed->start()) return nullptr;
   feed->awaitFirstFrame(kFirstFramePatience);
   return feed;

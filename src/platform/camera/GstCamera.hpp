@@ -8,6 +8,7 @@
 namespace quillby {
 
 class Log;
+struct GstLibrary;
 
 // The desktop's cameras through GStreamer: the device monitor lists the video sources (V4L2
 // devices, or the desktop's PipeWire cameras) by their display names, and an open camera runs a
@@ -37,6 +38,7 @@ class GstCamera final : public Camera {
   bool testSource_;
   bool tried_ = false;
   bool initialised_ = false;
+  std::unique_ptr<GstLibrary> gst_;
   std::unique_ptr<Devices> devices_;
 };
 

@@ -1,20 +1,22 @@
 #include "platform/net/CurlHttpClient.hpp"
 
-#include <curl/curl.h>
-
 #include <fstream>
 #include <mutex>
 
 #include "platform/engine/Log.hpp"
 #include "platform/engine/WholeFile.hpp"
 #include "platform/net/AddressForLog.hpp"
+#include "platform/net/CurlLibrary.hpp"
 
 namespace quillby {
 namespace {
 
-void initialiseCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// curl's global start is not safe to run on two threads at once, and clients of a process may
+// open the library on different workers.
+void startCurl(const CurlLibrary& curl) {
+  static std::mutex starting;
+  std::lock_guard lock(starting);
+  curl.globalInit(CURL_GLOBAL_DEFAULT);
 }
 
 struct BodySink {
@@ -56,34 +58,34 @@ int abortWhenCancelled(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_of
   return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
 }
 
-void stopOnCancel(CURL* easy, const std::atomic<bool>* cancel) {
+void stopOnCancel(const CurlLibrary& curl, CURL* easy, const std::atomic<bool>* cancel) {
   if (cancel == nullptr) return;
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
-  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl.setOption(easy, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
+  curl.setOption(easy, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
+  curl.setOption(easy, CURLOPT_NOPROGRESS, 0L);
 }
 
 struct CurlHandles {
-  CURL* easy = curl_easy_init();
+  const CurlLibrary& curl;
+  CURL* easy = curl.easyInit();
   curl_slist* headers = nullptr;
   ~CurlHandles() {
-    curl_slist_free_all(headers);
-    if (easy != nullptr) curl_easy_cleanup(easy);
+    curl.listFree(headers);
+    if (easy != nullptr) curl.easyCleanup(easy);
   }
 };
 
-void setMethod(CURL* easy, const HttpRequest& request) {
+void setMethod(const CurlLibrary& curl, CURL* easy, const HttpRequest& request) {
   if (request.method == "HEAD") {
-    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    curl.setOption(easy, CURLOPT_NOBODY, 1L);
   } else if (request.method == "POST") {
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl.setOption(easy, CURLOPT_POST, 1L);
   } else if (request.method != "GET") {
-    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    curl.setOption(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   }
   if (request.method != "GET" && request.method != "HEAD") {
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                     static_cast<curl_off_t>(request.body.size()));
+    curl.setOption(easy, CURLOPT_POSTFIELDS, request.body.data());
+    curl.setOption(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
   }
 }
 
@@ -100,10 +102,24 @@ bool writeDownload(const std::filesystem::path& file, const std::string& body) {
 
 }  // namespace
 
-// curl and its TLS library start with the first request (perform), not with the client: a run
-// that asks nothing of the network never loads them.
-CurlHttpClient::CurlHttpClient(Log& log, int workers) : log_(log) {
+CurlHttpClient::CurlHttpClient(Log& log, int workers, std::string library)
+    : log_(log), librarySoname_(std::move(library)) {
   for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { work(); });
+}
+
+// curl and its TLS library are opened and started with the first request, not with the client: a
+// run that asks nothing of the network never loads them. Null when curl cannot be used here.
+const CurlLibrary* CurlHttpClient::library() {
+  std::call_once(libraryOpened_, [this] {
+    auto curl = std::make_unique<CurlLibrary>(librarySoname_);
+    if (!curl->usable()) {
+      log_.error("The internet cannot be reached: " + curl->library.failure());
+      return;
+    }
+    startCurl(*curl);
+    curl_ = std::move(curl);
+  });
+  return curl_.get();
 }
 
 CurlHttpClient::~CurlHttpClient() {
@@ -141,7 +157,7 @@ void CurlHttpClient::work() {
       next = std::move(queue_.front());
       queue_.pop_front();
     }
-    HttpResponse response = perform(next.first, &cancelled_);
+    HttpResponse response = perform(next.first);
     if (cancelled_) response = {0, {}, "cancelled"};
     if (response.status == 0 && !cancelled_)
       log_.error(next.first.method + " " + addressForLog(next.first.url) +
@@ -150,41 +166,47 @@ void CurlHttpClient::work() {
   }
 }
 
-HttpResponse CurlHttpClient::perform(const HttpRequest& request, const std::atomic<bool>* cancel) {
-  initialiseCurlOnce();
-  CurlHandles handles;
+HttpResponse CurlHttpClient::perform(const HttpRequest& request) {
   HttpResponse response;
+  const CurlLibrary* library = this->library();
+  if (library == nullptr) {
+    response.error = "curl cannot be loaded";
+    return response;
+  }
+  const CurlLibrary& curl = *library;
+  const std::atomic<bool>* cancel = &cancelled_;
+  CurlHandles handles{curl};
   if (handles.easy == nullptr) {
     response.error = "curl could not start a request";
     return response;
   }
   CURL* easy = handles.easy;
   char reason[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, reason);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                   static_cast<long>(std::min<std::int64_t>(request.timeout.count(), 5000)));
+  curl.setOption(easy, CURLOPT_URL, request.url.c_str());
+  curl.setOption(easy, CURLOPT_ERRORBUFFER, reason);
+  curl.setOption(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.setOption(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl.setOption(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.setOption(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+  curl.setOption(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                 static_cast<long>(std::min<std::int64_t>(request.timeout.count(), 5000)));
   BodySink sink{response.body, request.maxBodyBytes};
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, keepHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &response.headers);
+  curl.setOption(easy, CURLOPT_WRITEFUNCTION, appendBody);
+  curl.setOption(easy, CURLOPT_WRITEDATA, &sink);
+  curl.setOption(easy, CURLOPT_HEADERFUNCTION, keepHeader);
+  curl.setOption(easy, CURLOPT_HEADERDATA, &response.headers);
   // A declared length past the limit ends the request before any of it is read.
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl.setOption(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+  curl.setOption(easy, CURLOPT_ACCEPT_ENCODING, "");
   for (const auto& [name, value] : request.headers)
-    handles.headers = curl_slist_append(handles.headers, (name + ": " + value).c_str());
+    handles.headers = curl.listAppend(handles.headers, (name + ": " + value).c_str());
   // An empty "Expect:" keeps curl from waiting for a "100 Continue" before large bodies.
-  handles.headers = curl_slist_append(handles.headers, "Expect:");
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, handles.headers);
-  setMethod(easy, request);
-  stopOnCancel(easy, cancel);
+  handles.headers = curl.listAppend(handles.headers, "Expect:");
+  curl.setOption(easy, CURLOPT_HTTPHEADER, handles.headers);
+  setMethod(curl, easy, request);
+  stopOnCancel(curl, easy, cancel);
 
-  const CURLcode result = curl_easy_perform(easy);
+  const CURLcode result = curl.easyPerform(easy);
   if (sink.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
     response.error = "the answer is larger than " + std::to_string(request.maxBodyBytes) + " bytes";
     response.body.clear();
@@ -192,14 +214,14 @@ HttpResponse CurlHttpClient::perform(const HttpRequest& request, const std::atom
     return response;
   }
   if (result != CURLE_OK) {
-    response.error = reason[0] != '\0' ? reason : curl_easy_strerror(result);
+    response.error = reason[0] != '\0' ? reason : curl.describe(result);
     response.timedOut = result == CURLE_OPERATION_TIMEDOUT;
     response.body.clear();
     response.headers.clear();
     return response;
   }
   long status = 0;
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  curl.getInfo(easy, CURLINFO_RESPONSE_CODE, &status);
   response.status = static_cast<int>(status);
   if (request.downloadTo && response.ok()) {
     if (!writeDownload(*request.downloadTo, response.body)) {

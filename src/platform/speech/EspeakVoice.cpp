@@ -1,7 +1,5 @@
 #include "platform/speech/EspeakVoice.hpp"
 
-#include <espeak-ng/speak_lib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -12,6 +10,7 @@
 
 #include "platform/engine/Log.hpp"
 #include "platform/speech/EspeakLanguage.hpp"
+#include "platform/speech/EspeakLibrary.hpp"
 
 namespace quillby {
 
@@ -74,15 +73,15 @@ struct Synthesiser {
   std::string language;
 
   // Starts the synthesiser on first use; false when it cannot run on this machine.
-  bool ready(Log& log) {
+  bool ready(Log& log, const EspeakLibrary& espeak) {
     if (!tried) {
       tried = true;
       // DONT_EXIT: a missing data folder must not end the app.
-      const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kSynthesisBufferMs, nullptr,
+      const int rate = espeak.initialize(AUDIO_OUTPUT_SYNCHRONOUS, kSynthesisBufferMs, nullptr,
                                          espeakINITIALIZE_DONT_EXIT);
       if (rate > 0) {
         sampleRate = rate;
-        espeak_SetSynthCallback(collectSamples);
+        espeak.setSynthCallback(collectSamples);
       } else {
         log.error("Speech: the espeak-ng synthesiser could not start");
       }
@@ -91,19 +90,19 @@ struct Synthesiser {
   }
 
   // Selects the voice by its language, so that the language asked for is what is spoken.
-  bool use(const std::string& wanted) {
+  bool use(const EspeakLibrary& espeak, const std::string& wanted) {
     if (language == wanted) return true;
     espeak_VOICE properties;
     std::memset(&properties, 0, sizeof properties);
     properties.languages = wanted.c_str();
-    if (espeak_SetVoiceByProperties(&properties) != EE_OK) return false;
+    if (espeak.setVoiceByProperties(&properties) != EE_OK) return false;
     language = wanted;
     return true;
   }
 
   // The first language the selected voice lists; each entry is a priority byte, then the name.
-  std::string currentVoiceLanguage() const {
-    const espeak_VOICE* voice = espeak_GetCurrentVoice();
+  static std::string currentVoiceLanguage(const EspeakLibrary& espeak) {
+    const espeak_VOICE* voice = espeak.currentVoice();
     if (voice == nullptr || voice->languages == nullptr || voice->languages[0] == 0) return {};
     return voice->languages + 1;
   }
@@ -120,8 +119,8 @@ bool hasVisibleText(const std::string& text) {
 
 }  // namespace
 
-EspeakVoice::EspeakVoice(Mixer& mixer, Log& log)
-    : mixer_(mixer), log_(log), source_(mixer.createSource()) {
+EspeakVoice::EspeakVoice(Mixer& mixer, Log& log, std::string library)
+    : mixer_(mixer), log_(log), source_(mixer.createSource()), librarySoname_(std::move(library)) {
   worker_ = std::thread([this] { run(); });
 }
 
@@ -203,30 +202,55 @@ void EspeakVoice::run() {
   }
 }
 
+// Only notes the language: the synthesiser (its library, its data and voice) starts with the first
+// text spoken, so that a run that never speaks never loads it.
 void EspeakVoice::selectLanguage(const std::string& localeTag) {
   const EspeakLanguage choice = espeakLanguageFor(localeTag);
   if (choice.fallback)
     log_.info("Speech: no voice for \"" + localeTag + "\", speaking " + choice.language);
-  Synthesiser& engine = synthesiser();
-  std::lock_guard engineLock(engine.mutex);
-  if (!engine.ready(log_)) return;
-  if (engine.use(choice.language)) {
-    language_ = choice.language;
-    const std::string selected = engine.currentVoiceLanguage();
+  chosenLanguage_ = choice.language;
+}
+
+// Opened by the worker before the first text; null, with the reason logged once, where the
+// synthesiser's library cannot be used: the voice then stays silent.
+const EspeakLibrary* EspeakVoice::library() {
+  if (library_ == nullptr && !libraryFailed_) {
+    auto espeak = std::make_unique<EspeakLibrary>(librarySoname_);
+    if (espeak->usable()) {
+      library_ = std::move(espeak);
+    } else {
+      libraryFailed_ = true;
+      log_.error("Speech: the device voice is silent: " + espeak->library.failure());
+    }
+  }
+  return library_.get();
+}
+
+// The language chosen last takes over once the synthesiser has a voice of it; otherwise the one
+// spoken before stays. Called with the synthesiser's lock held.
+void EspeakVoice::takeChosenLanguage(const EspeakLibrary& espeak) {
+  if (chosenLanguage_.empty()) return;
+  if (synthesiser().use(espeak, chosenLanguage_)) {
+    language_ = chosenLanguage_;
+    const std::string selected = Synthesiser::currentVoiceLanguage(espeak);
     std::lock_guard lock(mutex_);
     selectedLanguage_ = selected;
   } else {
-    log_.error("Speech: no voice for language " + choice.language + ", keeping " + language_);
+    log_.error("Speech: no voice for language " + chosenLanguage_ + ", keeping " + language_);
   }
+  chosenLanguage_.clear();
 }
 
 // Each block the synthesiser delivers is queued at once, so the first sound is heard while the
 // rest of the text is still being made; the mixer plays queued blocks without a gap.
 void EspeakVoice::synthesise(const std::string& text, std::uint64_t generation) {
+  const EspeakLibrary* espeak = library();
+  if (espeak == nullptr) return;
   Synthesiser& engine = synthesiser();
   std::lock_guard engineLock(engine.mutex);
-  if (!engine.ready(log_)) return;
-  if (!engine.use(language_)) {
+  if (!engine.ready(log_, *espeak)) return;
+  takeChosenLanguage(*espeak);
+  if (!engine.use(*espeak, language_)) {
     log_.error("Speech: no voice for language " + language_);
     return;
   }
@@ -241,8 +265,8 @@ void EspeakVoice::synthesise(const std::string& text, std::uint64_t generation) 
     mixer_.enqueue(source_, std::move(clip));
     return true;
   };
-  espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-               &utterance);
+  espeak->synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+                &utterance);
 }
 
 }  // namespace quillby

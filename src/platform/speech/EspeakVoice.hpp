@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 namespace quillby {
 
 class Log;
+struct EspeakLibrary;
 
 // The device voice on the espeak-ng synthesiser. A worker thread of the voice selects voices and
 // synthesises each text, queueing each block of sound on a mixer source of its own as the
@@ -23,9 +25,14 @@ class Log;
 // The synthesiser is one per process; every instance's worker takes turns through one lock and
 // selects its own language again when another instance changed it. The mixer must outlive the
 // voice.
+//
+// The synthesiser is opened from its installed library (`library`, its soname) and started when
+// the first text is spoken; where it cannot be, that is logged and the voice stays silent.
 class EspeakVoice final : public DeviceVoice {
  public:
-  EspeakVoice(Mixer& mixer, Log& log);
+  static constexpr const char* kLibrary = "libespeak-ng.so.1";
+
+  EspeakVoice(Mixer& mixer, Log& log, std::string library = kLibrary);
   ~EspeakVoice() override;
   EspeakVoice(const EspeakVoice&) = delete;
   EspeakVoice& operator=(const EspeakVoice&) = delete;
@@ -38,7 +45,7 @@ class EspeakVoice final : public DeviceVoice {
   std::string localeTag() const override;
 
   // The language of the synthesiser voice the last initialisation selected, as the synthesiser
-  // names it ("en-gb", "fr-fr", ...); empty until a voice has been selected.
+  // names it ("en-gb", "fr-fr", ...); empty until a text has been spoken in it.
   std::string selectedLanguage() const;
 
   // The mixer source the voice plays on (a test or the app may set its volume).
@@ -53,6 +60,8 @@ class EspeakVoice final : public DeviceVoice {
 
   void run();
   void selectLanguage(const std::string& localeTag);
+  const EspeakLibrary* library();
+  void takeChosenLanguage(const EspeakLibrary& espeak);
   void synthesise(const std::string& text, std::uint64_t generation);
 
   Mixer& mixer_;
@@ -71,7 +80,11 @@ class EspeakVoice final : public DeviceVoice {
   std::atomic<std::uint64_t> generation_{0};
 
   // Owned by the worker thread.
+  const std::string librarySoname_;
+  std::unique_ptr<EspeakLibrary> library_;
+  bool libraryFailed_ = false;
   std::string language_ = "en-us";
+  std::string chosenLanguage_;  // asked for, not yet selected in the synthesiser
 
   std::thread worker_;
 };
