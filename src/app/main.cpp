@@ -238,7 +238,6 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   EspeakVoice voice(mixer, log);
   CurlHttpClient http(log);
   Reachability reachability(http, settings);
-  reachability.check();
   DesktopDeviceActions device(log);
   const auto database = openRealtimeDatabase(settings, http, dataFolder, log);
   LocalAnalytics analytics(dataFolder / "analytics.jsonl", *clock, log);

@@ -5,6 +5,7 @@
 #include "core/login.hpp"
 #include "lists/CustomListStore.hpp"
 #include "lists/GC_Vision_Example.hpp"
+#include "lists/ReachabilityWait.hpp"
 #include "lists/SampleListAddress.hpp"
 #include "lists/SampleWebView.hpp"
 #include "lists/ScanPhoto.hpp"
@@ -17,7 +18,6 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/Text.hpp"
 #include "platform/localization/Localization.hpp"
-#include "platform/net/CurlHttpClient.hpp"
 #include "platform/net/HttpClient.hpp"
 #include "platform/net/Reachability.hpp"
 
@@ -79,11 +79,16 @@ bool MobileScreenshot::scanWaiting() const {
   return scan != nullptr && scan->_isWaitingForResponse;
 }
 
+// A tap before the device has heard whether the internet answers waits for that answer rather
+// than being refused as offline.
 void MobileScreenshot::getScreenshot() {
   if (importing_ || scanWaiting()) return;
-  if (!services().reachability->online())
-    return refuse("UI", "You require internet access to add a sample list");
-  startRoutine(importList(SampleWebView::listSelected));
+  startRoutine(onceReachabilityAnswered(*services().reachability, awaitingReachability_, [this] {
+    if (importing_ || scanWaiting()) return;
+    if (!services().reachability->online())
+      return refuse("UI", "You require internet access to add a sample list");
+    startRoutine(importList(SampleWebView::listSelected));
+  }));
 }
 
 // The list an address would make, once the store would take it; otherwise the screen says why.

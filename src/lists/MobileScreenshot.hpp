@@ -32,7 +32,8 @@ class MobileScreenshot final : public Behaviour {
   // Starts an import of the page the web view shows (`SampleWebView::listSelected`); nothing
   // while one runs or the scan waits for its answer.
   void getScreenshot();
-  bool importing() const { return importing_; }
+  // An import runs, or waits for the first answer on whether the internet can be reached.
+  bool importing() const { return importing_ || awaitingReachability_; }
 
   // The new list's record: its name only.
   static inline std::vector<std::string> currentList;
@@ -58,6 +59,8 @@ class MobileScreenshot final : public Behaviour {
   void pressScan();
 
   bool importing_ = false;
+  // The take-photo button was tapped before the first answer on whether the internet answers.
+  bool awaitingReachability_ = false;
   std::string previousList_;
   // The sentences file this import wrote, removed again if the scan makes no list.
   std::filesystem::path sentencesWritten_;

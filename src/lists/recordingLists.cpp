@@ -7,6 +7,7 @@
 #include "lists/CustomListStore.hpp"
 #include "lists/GC_Vision_Example.hpp"
 #include "lists/MicrophoneAccess.hpp"
+#include "lists/ReachabilityWait.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/editLists.hpp"
 #include "platform/device/Analytics.hpp"
@@ -230,17 +231,22 @@ bool recordingLists::cameraChoiceAllowed(std::string_view button) {
   return false;
 }
 
+// Both camera choices need the internet: a tap made before the device has heard whether it
+// answers waits for that answer rather than being refused as offline.
 void recordingLists::scanClicked() {
   logChoice(services(), "scanningcustomLists");
-  if (!cameraChoiceAllowed("scanButton")) return;
-  scanning = true;
-  showStep(Step::Typing);
+  startRoutine(onceReachabilityAnswered(*services().reachability, awaitingReachability_, [this] {
+    if (!cameraChoiceAllowed("scanButton")) return;
+    scanning = true;
+    showStep(Step::Typing);
+  }));
 }
 
 void recordingLists::addSampleList() {
   logChoice(services(), "sampleLists");
-  if (!cameraChoiceAllowed("sampleButton")) return;
-  scene().loadScene(std::string(kSampleScene));
+  startRoutine(onceReachabilityAnswered(*services().reachability, awaitingReachability_, [this] {
+    if (cameraChoiceAllowed("sampleButton")) scene().loadScene(std::string(kSampleScene));
+  }));
 }
 
 // --- The name and the words ----------------------------------------------------------------------

@@ -73,6 +73,8 @@ class recordingLists final : public Behaviour {
   InputField* field_ = nullptr;
   std::optional<ListRecorder> recorder_;
   bool addingWords_ = false;
+  // A camera choice was tapped before the first answer on whether the internet can be reached.
+  bool awaitingReachability_ = false;
   // The record's length when the screen opened: finishing is offered once a word was added.
   std::size_t entriesAtStart_ = 1;
 };

@@ -99,7 +99,7 @@ TEST(SampleListsSite, OpeningAListsPictureInThePageImportsItWithItsSentences) {
   const auto waitFor = [&](const std::function<bool()>& done) {
     return screen.framesUntil(done, std::chrono::seconds(60));
   };
-  ASSERT_TRUE(waitFor([&] { return !screen.reachability().checking(); }));
+  ASSERT_TRUE(waitFor([&] { return screen.reachability().answered(); }));
 
   screen.load("sampleLists");
   const auto& gate =

@@ -15,6 +15,7 @@
 #include "platform/engine/InputField.hpp"
 #include "platform/net/CurlHttpClient.hpp"
 #include "platform/net/LocalHttpServer.hpp"
+#include "platform/net/SlowInternet.hpp"
 #include "support/ScreenFixture.hpp"
 
 namespace quillby {
@@ -294,7 +295,7 @@ TEST_F(NewListScreen, OnlineTheSampleChoiceOpensTheSampleLists) {
   screen.useHttp(http);
   screen.settings().set("reachabilityUrl", server.url("/online"));
   screen.restart("login");
-  ASSERT_TRUE(screen.framesUntil([&] { return !screen.reachability().checking(); }));
+  ASSERT_TRUE(screen.framesUntil([&] { return screen.reachability().answered(); }));
   openScreen();
   EXPECT_TRUE(screen.shown("manualButton"));
   EXPECT_TRUE(screen.shown("scanButton"));
@@ -303,6 +304,30 @@ TEST_F(NewListScreen, OnlineTheSampleChoiceOpensTheSampleLists) {
   EXPECT_EQ(screen.sceneName(), "sampleLists");
   EXPECT_EQ(screen.analytics().events().back().parameters.at("content"), "sampleLists");
   EXPECT_TRUE(screen.errors().empty());
+}
+
+// A camera choice tapped before the device has heard whether the internet answers is not refused
+// as offline: it waits for that answer and is then taken as the online choice it is.
+TEST_F(NewListScreen, ACameraChoiceTappedBeforeTheInternetAnswersWaitsForTheAnswer) {
+  SlowInternet slowInternet;
+  CurlHttpClient http(screen.log());
+  screen.useHttp(http);
+  screen.settings().set("reachabilityUrl", slowInternet.url());
+  screen.restart("login");
+  openScreen();
+  screen.tap("scanButton");
+  screen.tap("scanButton");
+  screen.frames(30);
+  ASSERT_TRUE(screen.reachability().checking());
+  EXPECT_TRUE(screen.shown("scanButton")) << "not refused as offline";
+  EXPECT_NE(screen.text("newsamplestext"),
+            message("UI", "You require internet access to scan word lists"));
+  EXPECT_FALSE(screen.shown("doneButton"));
+
+  slowInternet.answer();
+  ASSERT_TRUE(screen.framesUntil([&] { return screen.shown("doneButton"); }));
+  enter("Week 2");
+  EXPECT_TRUE(askedFor("GC_Vision_Example"));
 }
 
 // With stand-ins for the camera screens the two choices show; offline, each says why it cannot be

@@ -15,6 +15,7 @@
 #include "lists/customSpellingLists.hpp"
 #include "platform/net/CurlHttpClient.hpp"
 #include "platform/net/LocalHttpServer.hpp"
+#include "platform/net/SlowInternet.hpp"
 #include "support/ScreenFixture.hpp"
 
 namespace quillby {
@@ -66,7 +67,7 @@ class SampleListsScreen : public ::testing::Test {
     screen.settings().set("sampleListsPage", server.url("/samples/Word lists.html"));
     screen.settings().set("sampleUploadFolder", folder);
     screen.restart("login");
-    ASSERT_TRUE(waitFor([&] { return !screen.reachability().checking(); }));
+    ASSERT_TRUE(waitFor([&] { return screen.reachability().answered(); }));
     login::selectedChild = "Maya";
   }
 
@@ -220,6 +221,29 @@ TEST_F(SampleListsScreen, OpeningAListsPictureImportsItWithItsSentences) {
   EXPECT_EQ(store().record("Maya", "week6").size(), 4u);
   EXPECT_EQ(store().sampleListNames("Maya"), (std::vector<std::string>{"grade2week5", "week6"}));
   EXPECT_FALSE(std::filesystem::exists(*store().sentencesFilePath("Maya", "week6")));
+  EXPECT_TRUE(screen.errors().empty());
+}
+
+// A list page opened before the device has heard whether the internet answers is not refused as
+// offline: the import waits for that answer and then runs.
+TEST_F(SampleListsScreen, AListOpenedBeforeTheInternetAnswersIsImportedOnceItDoes) {
+  SlowInternet slowInternet;
+  screen.settings().set("reachabilityUrl", slowInternet.url());
+  screen.restart("login");
+  login::selectedChild = "Maya";
+  openSite();
+  screen.webViews().finishLoading(folder + "grade2week5.png");
+  screen.frames(30);
+  ASSERT_TRUE(screen.reachability().checking());
+  EXPECT_TRUE(importer().importing());
+  EXPECT_NE(screen.text("instructions"),
+            message("UI", "You require internet access to add a sample list"));
+  EXPECT_TRUE(requests().empty()) << "nothing is downloaded before the answer";
+
+  slowInternet.answer();
+  settle();
+  ASSERT_EQ(screen.sceneName(), "customSpellingLists");
+  EXPECT_EQ(store().record("Maya", "grade2week5").size(), 4u);
   EXPECT_TRUE(screen.errors().empty());
 }
 

@@ -72,7 +72,7 @@ class SpellingTestDefinitions : public ::testing::Test {
   // A typed test on a one-word level in `language`, started, with the cloud voice loaded.
   void startTestOn(const std::string& word, const std::string& language) {
     screen.restart("login");
-    ASSERT_TRUE(waitFor([&] { return !screen.reachability().checking(); }));
+    ASSERT_TRUE(waitFor([&] { return screen.reachability().answered(); }));
     login::selectedChild = "Maya";
     login::localeVal = "en_US";
     login::languageSet = language;

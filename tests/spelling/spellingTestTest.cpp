@@ -21,6 +21,7 @@
 #include "platform/engine/TextLayout.hpp"
 #include "platform/net/CurlHttpClient.hpp"
 #include "platform/net/LocalHttpServer.hpp"
+#include "platform/net/SlowInternet.hpp"
 #include "spelling/FakeVoiceService.hpp"
 #include "spelling/WordDraws.hpp"
 #include "spelling/gameSelected.hpp"
@@ -459,7 +460,7 @@ class SpellingTestVoices : public SpellingTestScreen {
   // A new process that has heard whether the internet answers, as a child reaching the test has.
   void restartOn(const std::string& scene) {
     screen.restart(scene);
-    ASSERT_TRUE(waitFor([&] { return !screen.reachability().checking(); }));
+    ASSERT_TRUE(waitFor([&] { return screen.reachability().answered(); }));
   }
   void restartProvided() {
     restartOn("login");
@@ -647,16 +648,8 @@ TEST_F(SpellingTestVoices, AVoiceServiceThatNeverAnswersLeavesTheKeysAsTheyWere)
 // A child who reaches the test before the device has heard whether the internet answers still
 // gets the chosen cloud voice once it does: the choice waits for that first answer.
 TEST_F(SpellingTestVoices, ATestOpenedBeforeTheInternetAnswersLoadsTheVoiceOnceItDoes) {
-  std::atomic<bool> answer{false};
-  LocalHttpServer slowInternet;
-  // Let the server's thread go however the test ends.
-  const std::shared_ptr<void> release(nullptr, [&](void*) { answer = true; });
-  slowInternet.server.Get("/", [&](const httplib::Request&, httplib::Response& response) {
-    while (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    response.status = 204;
-  });
-  slowInternet.start();
-  screen.settings().set("reachabilityUrl", slowInternet.url("/"));
+  SlowInternet slowInternet;
+  screen.settings().set("reachabilityUrl", slowInternet.url());
   screen.prefs().setString("currentVoice", "en-US-Wavenet-G");
   screen.prefs().setString("currentLanguage", "en-US");
   screen.restart("login");
@@ -666,7 +659,7 @@ TEST_F(SpellingTestVoices, ATestOpenedBeforeTheInternetAnswersLoadsTheVoiceOnceI
   EXPECT_FALSE(test().voiceLoaded);
   EXPECT_EQ(spellingTest::currentvoicestring, "en-US-Wavenet-G") << "nothing settled yet";
 
-  answer = true;
+  slowInternet.answer();
   ASSERT_TRUE(waitFor([&] { return test().voiceLoaded; }));
   screen.tap("startTest");
   EXPECT_TRUE(screen.shown("changeVoiceButton"));

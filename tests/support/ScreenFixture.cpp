@@ -61,7 +61,6 @@ void ScreenFixture::startProcess(const std::function<void()>& whileClosed) {
     voice_ = std::make_unique<LoggingVoice>(log_);
   hostedServices_ = std::make_unique<EmbeddedHostedServices>();
   reachability_ = std::make_unique<Reachability>(*http_, settings_);
-  reachability_->check();
   database_ = openRealtimeDatabase(settings_, *http_, data_.path(), log_);
 
   Services services;

@@ -15,7 +15,9 @@ class Settings;
 // no answer (no network, refused, time-out) as offline, and so does the time before the first
 // answer. The setting "offline" ("true" or "1") forces offline, for tests and scripted runs.
 // The check runs on the HTTP client's workers; `online()` never waits, it reports the last answer
-// and starts a new check once that answer is older than the setting "reachabilitySeconds".
+// and starts a new check once that answer is older than the setting "reachabilitySeconds". The
+// first check starts with the first ask, not with the app (a run that never asks loads no HTTP
+// library): a screen that acts on the answer waits for `answered()` first.
 // Everything here runs on the main thread.
 class Reachability final {
  public:
@@ -28,8 +30,7 @@ class Reachability final {
   Reachability(HttpClient& http, const Settings& settings);
 
   bool online();
-  // Starts a check now unless one is on its way (at start-up, so that the first screen that asks
-  // already has an answer).
+  // Starts a check now unless one is on its way.
   void check();
   // Whether any answer has come yet (or offline is forced): before it, `online()` says offline
   // only because nothing is known. Starts a check when none has been made.
