@@ -151,6 +151,23 @@ TEST_F(CurlClient, TimeOutsAndRefusalsAnswerWithoutStatusAndLogNoSecrets) {
   EXPECT_TRUE(log.capturedContains(LogLevel::Error, server.url("/echo")));
 }
 
+// Where curl cannot be loaded the client works as an offline one: every request is answered with
+// no status, and the reason is logged once.
+TEST_F(CurlClient, WithoutItsLibraryEveryRequestIsAnsweredAsOffline) {
+  const std::string missing = "libquillby-not-installed.so.4";
+  CurlHttpClient client(log, 2, missing);
+  for (int i = 0; i < 2; ++i) {
+    const auto answer = waitForCall(client.send({.url = server.url("/echo")}));
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_EQ(requestFailureOf(answer), RequestFailure::NoAnswer);
+  }
+  int reasons = 0;
+  for (const auto& line : log.captured(LogLevel::Error))
+    reasons += line.find(missing + " could not be opened") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(reasons, 1) << "the reason is logged once, not with every request";
+  EXPECT_TRUE(log.capturedContains(LogLevel::Error, server.url("/echo")));
+}
+
 TEST_F(CurlClient, DownloadsToAFileAndLeavesNothingOnFailure) {
   TempFolder folder;
   CurlHttpClient client(log);

@@ -143,5 +143,20 @@ TEST(LoggingVoice, LogsWhatItWouldSay) {
   EXPECT_TRUE(log.capturedContains(LogLevel::Info, "bonjour"));
 }
 
+// Where the synthesiser's library cannot be loaded the voice stays silent, says why, and texts
+// given to it still end.
+TEST_F(EspeakVoiceTest, WithoutItsLibraryTheVoiceIsSilentAndSaysWhy) {
+  const std::string missing = "libquillby-not-installed.so.1";
+  EspeakVoice voice(mixer_, log_, missing);
+  voice.initialise("en-GB");
+  voice.speak("hello");
+  voice.speak("again");
+  EXPECT_TRUE(eventually([&] { return !voice.isSpeaking(); }));
+  EXPECT_EQ(sink_.peak(), 0.0f);
+  EXPECT_EQ(voice.localeTag(), "en-GB");
+  EXPECT_TRUE(voice.selectedLanguage().empty());
+  EXPECT_TRUE(log_.capturedContains(LogLevel::Error, "the device voice is silent: " + missing));
+}
+
 }  // namespace
 }  // namespace quillby
