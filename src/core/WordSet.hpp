@@ -1,48 +1,39 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace quillby {
 
-// The word list as a set, for "is this a word?" checks. Building the set of a whole language's
-// list takes longer than the rest of start-up together, and only the list editor asks, so it is
-// built from the words on the first question and dropped when the words change.
+// A language's words, one a line, for "is this a word?" checks. Only the list editor asks, and a
+// language's list is up to 350,000 words, so the words are read on the first question and held
+// compactly: the text as read and, in the words' order, where each distinct line starts.
 class WordSet final {
  public:
-  void assign(const std::vector<std::string>& words) {
-    words_ = &words;
-    set_.clear();
-    built_ = false;
-  }
-  void clear() {
-    words_ = nullptr;
-    set_.clear();
-    built_ = false;
-  }
-  bool contains(std::string_view word) const {
-    build();
-    return set_.contains(std::string(word));
-  }
-  std::size_t size() const {
-    build();
-    return set_.size();
-  }
+  using Source = std::function<std::optional<std::string>()>;
+
+  // The words are the lines `source` gives (none when it gives nothing), read on the first
+  // question.
+  void assign(Source source);
+  void assign(const std::vector<std::string>& words);
+  void clear();
+  bool contains(std::string_view word) const;
+  // How many distinct words.
+  std::size_t size() const;
+  // Whether the words have been read from their source.
+  bool read() const { return built_; }
 
  private:
-  void build() const {
-    if (built_) return;
-    if (words_ != nullptr) {
-      set_.reserve(words_->size());
-      set_.insert(words_->begin(), words_->end());
-    }
-    built_ = true;
-  }
+  void build() const;
+  std::string_view lineAt(std::uint32_t start) const;
 
-  const std::vector<std::string>* words_ = nullptr;
-  mutable std::unordered_set<std::string> set_;
+  mutable Source source_;
+  mutable std::string text_;
+  mutable std::vector<std::uint32_t> starts_;
   mutable bool built_ = false;
 };
 

@@ -47,8 +47,6 @@ void login::resetAppState() {
   languageSet.clear();
   soundsAreMuted = false;
   firstOpen = true;
-  wordlist.clear();
-  dictList.clear();
   dict.clear();
   definitionWords.clear();
   previousScene.clear();
@@ -228,10 +226,11 @@ void login::registerPushHandlers() {
 
 void login::loadWordAssets() {
   const Localization& localization = *services().localization;
-  if (auto words = localization.asset("enlarge")) {
-    wordlist = splitLines(*words);
-    dict.assign(dictList);
-  }
+  // The words of the language chosen now, read when the list editor first asks (the
+  // localization lives as long as the app state).
+  dict.assign([&localization, language = localization.languageFolder()] {
+    return localization.asset("enlarge", language);
+  });
   if (auto definitions = localization.asset("definitions"))
     definitionWords = splitLinesAndFields(*definitions);
 }

@@ -35,11 +35,8 @@ class login final : public Behaviour {
   static inline std::string languageSet;
   static inline bool soundsAreMuted = false;
   static inline bool firstOpen = true;
-  static inline std::vector<std::string> wordlist;
-  // The same pieces in the same order: the word list itself, not a second copy of it (a
-  // language's list is up to 350,000 words).
-  static inline std::vector<std::string>& dictList = wordlist;
-  static inline WordSet dict;  // the same words as a set (duplicates collapse)
+  // The language's word list, read on its first question (duplicates collapse).
+  static inline WordSet dict;
   static inline std::vector<std::vector<std::string>> definitionWords;
   static inline std::string previousScene;
   static inline bool playingAGame = false;

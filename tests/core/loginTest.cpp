@@ -359,18 +359,28 @@ TEST(StartUp, FirstOpenTakesTheDeviceLanguageWhenOffered) {
 TEST(StartUp, ReturningAfterAPickCountsTheVisitAndKeepsTheWordAssets) {
   ScreenFixture screen;
   screen.load("login");
-  const auto words = login::wordlist.size();
-  EXPECT_GT(words, 1000u);
+  EXPECT_FALSE(login::dict.read()) << "the word list waits for the list editor's first question";
+  EXPECT_GT(login::dict.size(), 1000u);
   EXPECT_GT(login::definitionWords.size(), 1000u);
   EXPECT_TRUE(screen.permissions().wasRequested("android.permission.POST_NOTIFICATIONS") ||
               screen.permissions().granted("android.permission.POST_NOTIFICATIONS"));
   login::apphasbeeninitialised = true;
-  login::wordlist = {"KEPT"};
+  login::dict.assign(std::vector<std::string>{"KEPT"});
   screen.load("login");
   ASSERT_EQ(screen.analytics().events().size(), 1u);
   EXPECT_EQ(screen.analytics().events()[0].name, "select_content");
   EXPECT_EQ(screen.analytics().events()[0].parameters.at("content"), "returntologin");
-  EXPECT_EQ(login::wordlist, std::vector<std::string>{"KEPT"});
+  EXPECT_EQ(login::dict.size(), 1u);
+  EXPECT_TRUE(login::dict.contains("KEPT"));
+}
+
+// The word list is read late, but it is still the list of the language it was chosen in.
+TEST(StartUp, TheWordListReadLateIsOfTheLanguageChosenAtTheStart) {
+  ScreenFixture screen;
+  screen.load("login");
+  screen.localization().selectLocale("de_DE", "German (de)");
+  EXPECT_TRUE(login::dict.contains("HOUSE"));
+  EXPECT_FALSE(login::dict.contains("STRASSE"));
 }
 
 TEST(StartUp, PushHandlersAreRegisteredOnceAfterTheServiceCheck) {

@@ -190,6 +190,13 @@ TEST_F(LocalizationFiles, AssetNamesCannotLeaveTheAssetFolder) {
     EXPECT_FALSE(localization.asset(entry).has_value());
   }
   EXPECT_EQ(log.captured(LogLevel::Error).size(), 7u);
+  // Nor can the language an asset is asked of.
+  writeFile(root / "secret/Assets/enlarge.txt", "outside");
+  for (const char* language : {"..", "../secret", "en/../secret"}) {
+    SCOPED_TRACE(language);
+    EXPECT_FALSE(localization.asset("enlarge", language).has_value());
+  }
+  EXPECT_EQ(log.captured(LogLevel::Error).size(), 10u);
 }
 
 // The shipped tables: the English ones are the reference every language must match.

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/DrawList.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace quillby {
@@ -18,9 +19,38 @@ void setDrawColour(SDL_Renderer* renderer, std::uint32_t rgba) {
                          static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba));
 }
 
+// One side of a copy cut to [clipFrom, clipTo): a side copied pixel for pixel moves its source
+// with its target; a side stretched from one pixel keeps it.
+void cutSide(int& from, int& length, int& to, int& drawn, int clipFrom, int clipTo) {
+  const int start = std::max(to, clipFrom), end = std::min(to + drawn, clipTo);
+  if (length == drawn) {
+    from += start - to;
+    length = std::max(0, end - start);
+  }
+  to = start;
+  drawn = std::max(0, end - start);
+}
+
+// SDL cuts a stretched copy to the clip by scaling its source, which rounds to nothing when the
+// source is one pixel across: a copy stretched from a one-pixel strip (the straight middle of a
+// rounded shape) is cut here instead, exactly, since the strip is the same all along.
+bool cutStrip(const DrawCommand& command, const PixelRect& clip, SDL_Rect& source,
+              SDL_Rect& target) {
+  const PixelRect& from = command.source;
+  const bool across = from.width == 1 || from.width == command.target.width;
+  const bool down = from.height == 1 || from.height == command.target.height;
+  if (from.empty() || !across || !down || command.angle != 0 || command.flip != 0) return false;
+  if (from.width == command.target.width && from.height == command.target.height) return false;
+  source = sdlRect(from);
+  target = sdlRect(command.target);
+  cutSide(source.x, source.w, target.x, target.w, clip.x, clip.x + clip.width);
+  cutSide(source.y, source.h, target.y, target.h, clip.y, clip.y + clip.height);
+  return true;
+}
+
 // 0 when drawn, negative when the renderer refused the command.
-int paintCommand(SDL_Renderer* renderer, const DrawCommand& command) {
-  const SDL_Rect target = sdlRect(command.target);
+int paintCommand(SDL_Renderer* renderer, const DrawCommand& command, const PixelRect& clip) {
+  SDL_Rect target = sdlRect(command.target);
   if (!command.vertices.empty()) {
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(command.vertices.size());
@@ -42,8 +72,9 @@ int paintCommand(SDL_Renderer* renderer, const DrawCommand& command) {
                          static_cast<Uint8>(command.colour >> 16),
                          static_cast<Uint8>(command.colour >> 8));
   SDL_SetTextureAlphaMod(command.texture, static_cast<Uint8>(command.colour));
-  const SDL_Rect source = sdlRect(command.source);
+  SDL_Rect source = sdlRect(command.source);
   const SDL_Rect* from = command.source.empty() ? nullptr : &source;
+  if (cutStrip(command, clip, source, target) && (target.w <= 0 || target.h <= 0)) return 0;
   if (command.angle == 0 && command.flip == 0)
     return SDL_RenderCopy(renderer, command.texture, from, &target);
   const SDL_Point pivot{command.pivotX, command.pivotY};
@@ -69,7 +100,7 @@ int paintArea(SDL_Renderer* renderer, const DrawList& list,
       SDL_RenderSetClipRect(renderer, &rect);
       clipSet = clip;
     }
-    if (paintCommand(renderer, *command) != 0) ++refused;
+    if (paintCommand(renderer, *command, clip) != 0) ++refused;
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   return refused;

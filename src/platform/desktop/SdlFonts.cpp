@@ -58,8 +58,8 @@ SdlFonts::SdlFonts() {
 }
 
 SdlFonts::~SdlFonts() {
-  for (auto& [key, font] : fonts_)
-    if (font) TTF_CloseFont(font);
+  for (const SizedFont* sized : {&main_, &fallback_})
+    if (sized->font) TTF_CloseFont(sized->font);
   if (emoji_) TTF_CloseFont(emoji_);
   if (started_) TTF_Quit();
 }
@@ -70,12 +70,19 @@ bool SdlFonts::canOpen() {
 
 TTF_Font* SdlFonts::font(int pixelSize, bool fallback) {
   if (!started_) return nullptr;
-  const auto key = std::make_pair(pixelSize, fallback);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* opened = TTF_OpenFont(fallback ? kFallbackFont : kMainFont, pixelSize);
-  if (opened == nullptr && !fallback) opened = TTF_OpenFont(kFallbackFont, pixelSize);
-  fonts_[key] = opened;
-  return opened;
+  SizedFont& sized = fallback ? fallback_ : main_;
+  if (!sized.tried) {
+    sized.tried = true;
+    sized.font = TTF_OpenFont(fallback ? kFallbackFont : kMainFont, pixelSize);
+    if (sized.font == nullptr && !fallback) sized.font = TTF_OpenFont(kFallbackFont, pixelSize);
+    sized.pixelSize = pixelSize;
+  }
+  if (sized.font == nullptr) return nullptr;
+  if (sized.pixelSize != pixelSize) {
+    if (TTF_SetFontSize(sized.font, pixelSize) != 0) return nullptr;
+    sized.pixelSize = pixelSize;
+  }
+  return sized.font;
 }
 
 TTF_Font* SdlFonts::fontFor(std::string_view text, int pixelSize) {

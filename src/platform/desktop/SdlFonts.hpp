@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/engine/TextLayout.hpp"
@@ -14,11 +12,12 @@ struct SDL_Surface;
 
 namespace quillby {
 
-// The app's fonts, opened once per pixel size: Andika, and DejaVu for the runs of a line that need
-// characters Andika lacks; emoji are drawn from the colour emoji font, a bitmap font opened once
-// at its one size, only when a text holds an emoji, and scaled to the text's size. Measures lines
-// as they are drawn. Starts the font library for as long as it lives (it counts its users), so it
-// needs no window.
+// The app's fonts, each opened once and set to the pixel size of the text at hand (a face opened
+// per size would hold its own copy of the font's tables): Andika, and DejaVu for the runs of a
+// line that need characters Andika lacks; emoji are drawn from the colour emoji font, a bitmap font
+// opened once at its one size, only when a text holds an emoji, and scaled to the text's size.
+// Measures lines as they are drawn. Starts the font library for as long as it lives (it counts its
+// users), so it needs no window.
 class SdlFonts final : public FontMetrics {
  public:
   SdlFonts();
@@ -46,6 +45,14 @@ class SdlFonts final : public FontMetrics {
     bool emoji = false;
   };
 
+  // One font file opened once, and the pixel size it is set to.
+  struct SizedFont {
+    TTF_Font* font = nullptr;
+    bool tried = false;
+    int pixelSize = 0;
+  };
+
+  // The main or the fallback font set to `pixelSize`; null when it cannot be opened.
   TTF_Font* font(int pixelSize, bool fallback);
   // The font a text run is drawn in at a pixel size: the main one, or the fallback when the main
   // one lacks a character of the run. Null when neither opens.
@@ -56,7 +63,7 @@ class SdlFonts final : public FontMetrics {
   int runWidth(const Run& run, int pixelSize);
 
   bool started_ = false;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  SizedFont main_, fallback_;
   TTF_Font* emoji_ = nullptr;
   bool emojiTried_ = false;
 };

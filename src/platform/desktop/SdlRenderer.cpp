@@ -168,25 +168,16 @@ void SdlRenderer::drawImage(const Image& image, Rect rect, Vec3 rotation, Vec3 s
     drawPicture(image, pixels, rotation, scale, tint);
 }
 
-// A rounded shape, its shadow included, is one cached texture at the size it is drawn. Its
+// A rounded shape, its shadow included, is drawn in pieces from one small cached texture. Its
 // inside, clear of the corners and the soft edge, is opaque when its colours are.
 void SdlRenderer::drawRounded(ShapeKey key, Rect pixels) {
   key.width = static_cast<int>(pixels.width);
   key.height = static_cast<int>(pixels.height);
   SDL_Texture* texture = shapes_.texture(key);
   if (texture == nullptr) return;
-  DrawCommand command;
-  command.texture = texture;
-  command.target = pixelRect(pixels);
-  command.target.height += key.shadow;
-  const bool opaque =
-      (key.fill & 0xFF) == 0xFF && (key.borderTenths == 0 || (key.borderColour & 0xFF) == 0xFF);
-  if (opaque) {
-    const int inset = (key.radiusTenths + 9) / 10 + 1;
-    command.opaque = {command.target.x + inset, command.target.y + inset, key.width - inset * 2,
-                      key.height - inset * 2};
-  }
-  list_.add(command);
+  const PixelRect at = pixelRect(pixels);
+  for (DrawCommand& command : shapeCommands(key, texture, at.x, at.y))
+    list_.add(std::move(command));
 }
 
 void SdlRenderer::drawShape(const Image& image, Rect pixels, Colour tint) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "platform/desktop/SvgRaster.hpp"
@@ -17,7 +18,9 @@ Colour unpacked(std::uint32_t rgba) {
           (rgba & 0xFF) / 255.0f};
 }
 
-std::string svgOf(const ShapeKey& key) {
+}  // namespace
+
+std::string shapeSvg(const ShapeKey& key) {
   const float radius = key.radiusTenths / 10.0f, border = key.borderTenths / 10.0f;
   std::ostringstream svg;
   svg << "<svg xmlns='http://www.w3.org/2000/svg' width='" << key.width << "' height='"
@@ -37,7 +40,75 @@ std::string svgOf(const ShapeKey& key) {
   return svg.str();
 }
 
+namespace {
+
+// How far from each end of a side the shape's pixels change along it: the corners and the
+// border's stroke, their soft edge, and along the height the shadow below.
+int endOf(const ShapeKey& key, bool vertical) {
+  const int corner =
+      static_cast<int>(std::ceil(std::max(key.radiusTenths, key.borderTenths) / 10.0));
+  return corner + 2 + (vertical ? key.shadow : 0);
+}
+
+// A side as cached: both ends and three pixels between them that are alike, the middle one of
+// which is stretched (its neighbours alike too, so that filtering blends nothing else in).
+int cachedLength(int length, int end) {
+  return std::min(length, 2 * end + 3);
+}
+
+struct Span {
+  int from, length, to, drawn;
+};
+
+// The spans of a side of `length` pixels cached at `cached` pixels.
+std::vector<Span> spansOf(int length, int cached, int end) {
+  if (cached == length) return {{0, length, 0, length}};
+  const int middle = end + 1;
+  const int after = cached - middle - 1;
+  return {{0, middle, 0, middle},
+          {middle, 1, middle, length - middle - after},
+          {middle + 1, after, length - after, after}};
+}
+
 }  // namespace
+
+ShapeKey cachedShapeOf(const ShapeKey& key) {
+  ShapeKey cached = key;
+  cached.width = cachedLength(key.width, endOf(key, false));
+  cached.height = cachedLength(key.height + key.shadow, endOf(key, true)) - key.shadow;
+  return cached;
+}
+
+std::vector<ShapePiece> piecesOf(const ShapeKey& key) {
+  const ShapeKey cached = cachedShapeOf(key);
+  const auto across = spansOf(key.width, cached.width, endOf(key, false));
+  const auto down = spansOf(key.height + key.shadow, cached.height + key.shadow, endOf(key, true));
+  std::vector<ShapePiece> pieces;
+  for (const Span& row : down)
+    for (const Span& column : across)
+      pieces.push_back({{column.from, row.from, column.length, row.length},
+                        {column.to, row.to, column.drawn, row.drawn}});
+  return pieces;
+}
+
+std::vector<DrawCommand> shapeCommands(const ShapeKey& key, SDL_Texture* texture, int x, int y) {
+  PixelRect opaque;
+  if ((key.fill & 0xFF) == 0xFF && (key.borderTenths == 0 || (key.borderColour & 0xFF) == 0xFF)) {
+    const int inset = (key.radiusTenths + 9) / 10 + 1;
+    opaque = {x + inset, y + inset, key.width - inset * 2, key.height - inset * 2};
+  }
+  std::vector<DrawCommand> commands;
+  for (const ShapePiece& piece : piecesOf(key)) {
+    DrawCommand command;
+    command.texture = texture;
+    command.source = piece.source;
+    command.target = {x + piece.target.x, y + piece.target.y, piece.target.width,
+                      piece.target.height};
+    if (!opaque.empty()) command.opaque = command.target.intersected(opaque);
+    commands.push_back(command);
+  }
+  return commands;
+}
 
 ShapeCache::ShapeCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {}
 
@@ -46,13 +117,17 @@ ShapeCache::~ShapeCache() {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* ShapeCache::texture(const ShapeKey& key) {
+SDL_Texture* ShapeCache::texture(const ShapeKey& drawn) {
+  const ShapeKey key = cachedShapeOf(drawn);
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    SDL_Surface* surface = rasteriseSvg(svgOf(key), key.width, key.height + key.shadow);
+    SDL_Surface* surface = rasteriseSvg(shapeSvg(key), key.width, key.height + key.shadow);
     Entry entry;
     if (surface != nullptr) {
       entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      // A stretched strip is one pixel all along: filtering it, cut to a window's changed part,
+      // would blend the pixels beside it in.
+      if (entry.texture != nullptr) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
       entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
       SDL_FreeSurface(surface);
     }

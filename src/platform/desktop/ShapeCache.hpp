@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/DrawList.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -23,9 +27,32 @@ struct ShapeKey {
   auto operator<=>(const ShapeKey&) const = default;
 };
 
-// Rounded shapes rasterised whole, shadow included, at the size they are drawn: one copy a
-// frame per shape. A texture is made again when its shape's size or colours change; textures
-// not drawn lately are freed once the cache holds more than its budget of pixels.
+// The shape whole as an SVG text, `key.width` x `key.height + key.shadow` pixels.
+std::string shapeSvg(const ShapeKey& key);
+
+// One copy from a shape's cached texture: `source` in the texture to `target`, both from the
+// top-left corner (the shape's, for the target).
+struct ShapePiece {
+  PixelRect source, target;
+};
+
+// The shape a texture is cached for: along a side longer than its corners, border and shadow
+// need, the shape is cached at the least length that holds them and a few straight pixels, so
+// that a panel's texture is a few kilobytes whatever the panel's size.
+ShapeKey cachedShapeOf(const ShapeKey& key);
+// The copies that draw `key` from the texture of cachedShapeOf(key): corners and edges as they
+// are, the straight middle of a shortened side stretched from one strip of pixels that are the
+// same all along it (nine slices at most; one when nothing was shortened).
+std::vector<ShapePiece> piecesOf(const ShapeKey& key);
+
+// The commands that draw `key` with its top-left corner at `x`, `y` from `texture` (the cache's
+// texture of it); a piece inside the shape, clear of its corners and soft edge, is marked opaque
+// when the shape's colours are.
+std::vector<DrawCommand> shapeCommands(const ShapeKey& key, SDL_Texture* texture, int x, int y);
+
+// Rounded shapes rasterised, shadow included, at the size they are drawn along their short
+// sides (cachedShapeOf). A texture is made again when its shape's size or colours change;
+// textures not drawn lately are freed once the cache holds more than its budget of pixels.
 class ShapeCache final {
  public:
   ShapeCache(SDL_Renderer* renderer, Log& log);
@@ -33,7 +60,7 @@ class ShapeCache final {
   ShapeCache(const ShapeCache&) = delete;
   ShapeCache& operator=(const ShapeCache&) = delete;
 
-  // The shape's texture, `key.height + key.shadow` pixels high; null when it cannot be made.
+  // The texture of cachedShapeOf(key), to draw with piecesOf(key); null when it cannot be made.
   SDL_Texture* texture(const ShapeKey& key);
   // Frees textures not used since the last call while over budget; true when any was freed.
   bool trim();

@@ -65,13 +65,17 @@ bool Localization::hasText(std::string_view table, std::string_view key) const {
 }
 
 std::optional<std::string> Localization::asset(std::string_view entry) const {
-  if (!isPlainEntryName(entry)) {
+  return asset(entry, languageFolder_);
+}
+
+std::optional<std::string> Localization::asset(std::string_view entry,
+                                               std::string_view language) const {
+  if (!isPlainEntryName(entry) || (!language.empty() && !isPlainEntryName(language))) {
     log_.error("Refused the text asset name \"" + std::string(entry) +
                "\": it is not a plain file name");
     return std::nullopt;
   }
-  const std::string folder =
-      languageFolder_.empty() ? std::string(kFallbackFolder) : languageFolder_;
+  const std::string folder(language.empty() ? kFallbackFolder : language);
   const auto file = root_ / folder / "Assets" / (std::string(entry) + ".txt");
   auto bytes = readBytes(file);
   if (!bytes) log_.error("Missing text asset \"" + std::string(entry) + "\": " + file.string());

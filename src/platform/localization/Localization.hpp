@@ -33,6 +33,8 @@ class Localization final {
   bool hasText(std::string_view table, std::string_view key) const;
   // The text asset `entry` of the table "Assets"; empty (and logged) when the file is missing.
   std::optional<std::string> asset(std::string_view entry) const;
+  // The same of the language of folder `language` (see languageFolder()), whichever is selected.
+  std::optional<std::string> asset(std::string_view entry, std::string_view language) const;
 
   // Changes whenever the locale changes, so that shown texts can refresh themselves.
   std::uint64_t revision() const { return revision_; }

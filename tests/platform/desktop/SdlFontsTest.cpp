@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 namespace quillby {
@@ -53,6 +54,35 @@ TEST(SdlFonts, EmojiInANameAreDrawnInColourFromAFontOpenedOnlyWhenNeeded) {
     SDL_FreeSurface(drawn);
   }
   EXPECT_TRUE(fonts.emojiFontOpened());
+}
+
+bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+  if (a == nullptr || b == nullptr || a->w != b->w || a->h != b->h) return false;
+  for (int y = 0; y < a->h; ++y)
+    if (std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                    static_cast<const Uint8*>(b->pixels) + y * b->pitch, a->w * 4) != 0)
+      return false;
+  return true;
+}
+
+// Each font is opened once and set to the size of the text at hand: a text measured and drawn
+// after texts of other sizes must come out as from fonts that never drew another size, in the
+// main font and in the fallback alike.
+TEST(SdlFonts, ATextComesOutTheSameWhateverSizesWereDrawnBefore) {
+  const char* texts[] = {"Spelling test", "\u05E9\u05DC\u05D5\u05DD"};
+  const int sizes[] = {36, 18, 52, 18, 36, 24};
+  SdlFonts reused;
+  ASSERT_TRUE(reused.canOpen());
+  for (const int size : sizes)
+    for (const char* text : texts) {
+      SdlFonts fresh;
+      EXPECT_EQ(reused.lineWidth(text, size), fresh.lineWidth(text, size)) << text << " " << size;
+      SDL_Surface* again = reused.render(text, size, 0x202020FF);
+      SDL_Surface* first = fresh.render(text, size, 0x202020FF);
+      EXPECT_TRUE(samePixels(again, first)) << text << " at " << size;
+      SDL_FreeSurface(again);
+      SDL_FreeSurface(first);
+    }
 }
 
 }  // namespace
