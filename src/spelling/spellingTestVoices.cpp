@@ -220,6 +220,7 @@ void spellingTest::FillVoicesList() {
     showVoiceOption();
     VoiceSelectedDropdownOnChangedHandler(voiceOption_);
     voiceLoaded = true;
+    services().log->info("Cloud voice ready: " + currentvoicestring);
     if (!changingvoice) {
       exitVoice();
       show("changeVoiceButton", true);
