@@ -13,7 +13,11 @@ SDL_Rect sdlRect(const PixelRect& rect) {
   return {rect.x, rect.y, rect.width, rect.height};
 }
 
+// An opaque colour covers what lies under it: filled without blending, it gives the same pixels
+// and the software renderer fills whole rows at once instead of mixing each pixel.
 void setDrawColour(SDL_Renderer* renderer, std::uint32_t rgba) {
+  const bool opaque = (rgba & 0xFF) == 0xFF;
+  SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
                          static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba));
 }
@@ -30,6 +34,7 @@ int paintCommand(SDL_Renderer* renderer, const DrawCommand& command) {
            {static_cast<Uint8>(corner.colour >> 24), static_cast<Uint8>(corner.colour >> 16),
             static_cast<Uint8>(corner.colour >> 8), static_cast<Uint8>(corner.colour)},
            {0, 0}});
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return SDL_RenderGeometry(renderer, command.texture, vertices.data(),
                               static_cast<int>(vertices.size()), command.indices.data(),
                               static_cast<int>(command.indices.size()));
