@@ -46,6 +46,12 @@ PixelRect unclippedBounds(const DrawCommand& command) {
           static_cast<int>(std::floor(pivotY)) - reach, reach * 2 + 1, reach * 2 + 1};
 }
 
+// A fill of a fully clear colour (the rect of an invisible area that takes presses) leaves every
+// pixel as it was: it is not drawn, and adding or removing it changes nothing on screen.
+bool paintsNothing(const DrawCommand& command) {
+  return command.texture == nullptr && command.vertices.empty() && (command.colour & 0xFF) == 0;
+}
+
 }  // namespace
 
 PixelRect bounds(const DrawCommand& command) {
@@ -62,7 +68,7 @@ void DrawList::begin(int width, int height, std::uint32_t background) {
 }
 
 void DrawList::add(DrawCommand command) {
-  if (command.target.empty()) return;
+  if (command.target.empty() || paintsNothing(command)) return;
   if (!clips_.empty()) {
     command.clipped = true;
     command.clip = clips_.back();
