@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -125,6 +126,24 @@ TEST_F(FrameDrawingTest, DrawingTwoChangesApartGivesTheWholePicture) {
 
 // A screen's textures stay cached while it is shown; once the next screen has drawn its first
 // frame, what the screen before left behind is freed.
+// An SVG keeps its aspect when it is rasterised, so a picture can come out a pixel narrower or
+// shorter than its rect: copied stretched by that pixel, it would be scaled again at every frame.
+TEST_F(FrameDrawingTest, APictureAPixelOffItsRectIsCopiedAtTheSizeItIsDrawn) {
+  screen_.addLayoutFolder(std::filesystem::path(QUILLBY_SOURCE_DIR) / "tests/scenes");
+  screen_.load("pictureSizes");
+  ASSERT_TRUE(frame());
+  int pictures = 0;
+  for (const DrawCommand& command : window_.drawList().commands()) {
+    if (command.texture == nullptr) continue;
+    int width = 0, height = 0;
+    SDL_QueryTexture(command.texture, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, command.target.width);
+    EXPECT_EQ(height, command.target.height);
+    ++pictures;
+  }
+  EXPECT_EQ(pictures, 1);
+}
+
 TEST_F(FrameDrawingTest, TheTexturesOfTheScreenBeforeAreFreedOnceTheNextOneIsDrawn) {
   screen_.load("login");
   for (int page = 1; page < 4; ++page) screen_.tap("nextPageButton");
