@@ -57,6 +57,47 @@ int paintCommand(SDL_Renderer* renderer, const DrawCommand& command) {
                           static_cast<SDL_RendererFlip>(command.flip));
 }
 
+void setClip(SDL_Renderer* renderer, const PixelRect& clip) {
+  const SDL_Rect rect = sdlRect(clip);
+  SDL_RenderSetClipRect(renderer, &rect);
+}
+
+// A texture copied at its own size, untinted and unturned, whose inside is known to be opaque.
+bool hasOpaqueInside(const DrawCommand& command) {
+  if (command.texture == nullptr || !command.vertices.empty() || command.opaque.empty() ||
+      command.angle != 0 || command.flip != 0 || command.colour != 0xFFFFFFFF)
+    return false;
+  int width = 0, height = 0;
+  if (SDL_QueryTexture(command.texture, nullptr, nullptr, &width, &height) != 0) return false;
+  if (!command.source.empty()) width = command.source.width, height = command.source.height;
+  return width == command.target.width && height == command.target.height;
+}
+
+// Where `clip` lies inside the command's opaque part, its pixels replace what is under them:
+// copied without blending they come out the same, without mixing each one. The rim around that
+// part is blended as usual. Leaves the renderer's clip set anywhere inside `clip`.
+int paintOpaqueInside(SDL_Renderer* renderer, const DrawCommand& command, const PixelRect& clip) {
+  const PixelRect inside = clip.intersected(command.opaque);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(command.texture, &blend);
+  setClip(renderer, inside);
+  SDL_SetTextureBlendMode(command.texture, SDL_BLENDMODE_NONE);
+  int refused = paintCommand(renderer, command) != 0 ? 1 : 0;
+  SDL_SetTextureBlendMode(command.texture, blend);
+  const int insideBottom = inside.y + inside.height, clipBottom = clip.y + clip.height;
+  const int insideRight = inside.x + inside.width, clipRight = clip.x + clip.width;
+  const PixelRect rim[] = {{clip.x, clip.y, clip.width, inside.y - clip.y},
+                           {clip.x, insideBottom, clip.width, clipBottom - insideBottom},
+                           {clip.x, inside.y, inside.x - clip.x, inside.height},
+                           {insideRight, inside.y, clipRight - insideRight, inside.height}};
+  for (const PixelRect& strip : rim) {
+    if (!bounds(command).intersects(strip)) continue;
+    setClip(renderer, strip);
+    if (paintCommand(renderer, command) != 0) ++refused;
+  }
+  return refused;
+}
+
 int paintArea(SDL_Renderer* renderer, const DrawList& list,
               const std::vector<const DrawCommand*>& visible, const PixelRect& area) {
   if (area.empty()) return 0;
@@ -69,9 +110,13 @@ int paintArea(SDL_Renderer* renderer, const DrawList& list,
   for (const DrawCommand* command : visible) {
     const PixelRect clip = command->clipped ? area.intersected(command->clip) : area;
     if (!bounds(*command).intersects(clip)) continue;
+    if (hasOpaqueInside(*command) && clip.intersects(command->opaque)) {
+      refused += paintOpaqueInside(renderer, *command, clip);
+      clipSet = {};
+      continue;
+    }
     if (clip != clipSet) {
-      const SDL_Rect rect = sdlRect(clip);
-      SDL_RenderSetClipRect(renderer, &rect);
+      setClip(renderer, clip);
       clipSet = clip;
     }
     if (paintCommand(renderer, *command) != 0) ++refused;
