@@ -46,8 +46,8 @@ struct DrawCommand {
   bool operator==(const DrawCommand&) const = default;
 };
 
-// The pixels a command may touch: its target, or for a turned one the square its target sweeps;
-// inside its clip.
+// The pixels a command may touch: its target, or for a turned one the box around its target
+// turned about its pivot; inside its clip.
 PixelRect bounds(const DrawCommand& command);
 
 // The picture of one frame as a list of draw commands, kept beside the picture the window shows.

@@ -76,7 +76,7 @@ TEST(DrawListTest, TheChangedAreaHoldsWhatMovedFromWhereItWasToWhereItIs) {
   const std::vector<DrawCommand> shown{card, picture(1, {10, 10, 20, 20}), label};
   DrawCommand turned = picture(1, {10, 10, 20, 20});
   turned.angle = 90;
-  turned.pivoted = true;  // about its top-left corner: it swings to the left
+  turned.pivoted = true;  // about its top-left corner: it swings to the left (or up)
   struct Case {
     const char* what;
     std::vector<DrawCommand> now;
@@ -87,7 +87,7 @@ TEST(DrawListTest, TheChangedAreaHoldsWhatMovedFromWhereItWasToWhereItIs) {
       {"moved right", {card, picture(1, {15, 10, 20, 20}), label}, {10, 10, 25, 20}},
       {"a caret added", {card, shown[1], label, opaqueFill({5, 90, 2, 8})}, {5, 90, 2, 8}},
       {"one removed", {card, label}, {10, 10, 20, 20}},
-      {"turned", {card, turned, label}, {0, 0, 41, 41}},
+      {"turned", {card, turned, label}, {0, 0, 32, 32}},
   };
   DrawList list;
   for (const Case& c : cases) {
