@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace quillby {
 
@@ -34,16 +35,36 @@ PixelRect PixelRect::intersected(const PixelRect& other) const {
 
 namespace {
 
+// A turned command's pixels lie around its target's corners turned about the pivot; the turn is
+// taken both ways (which way the renderer turns does not matter then), with a margin for the
+// renderer's rounding and the soft edge of its filtering.
 PixelRect unclippedBounds(const DrawCommand& command) {
   const PixelRect& target = command.target;
   if (command.angle == 0) return target;
+  constexpr int kMargin = 2;
   const double pivotX = target.x + (command.pivoted ? command.pivotX : target.width / 2.0);
   const double pivotY = target.y + (command.pivoted ? command.pivotY : target.height / 2.0);
-  const double farX = std::max(pivotX - target.x, target.x + target.width - pivotX);
-  const double farY = std::max(pivotY - target.y, target.y + target.height - pivotY);
-  const int reach = static_cast<int>(std::ceil(std::hypot(farX, farY))) + 1;
-  return {static_cast<int>(std::floor(pivotX)) - reach,
-          static_cast<int>(std::floor(pivotY)) - reach, reach * 2 + 1, reach * 2 + 1};
+  const double radians = command.angle * std::numbers::pi / 180;
+  const double cosine = std::cos(radians), sine = std::abs(std::sin(radians));
+  double left = pivotX, right = pivotX, top = pivotY, bottom = pivotY;
+  for (const double x : {target.x - pivotX, target.x + target.width - pivotX})
+    for (const double y : {target.y - pivotY, target.y + target.height - pivotY})
+      for (const double turn : {sine, -sine}) {
+        const double turnedX = pivotX + x * cosine - y * turn;
+        const double turnedY = pivotY + x * turn + y * cosine;
+        left = std::min(left, turnedX), right = std::max(right, turnedX);
+        top = std::min(top, turnedY), bottom = std::max(bottom, turnedY);
+      }
+  const int x = static_cast<int>(std::floor(left)) - kMargin;
+  const int y = static_cast<int>(std::floor(top)) - kMargin;
+  return {x, y, static_cast<int>(std::ceil(right)) + kMargin - x,
+          static_cast<int>(std::ceil(bottom)) + kMargin - y};
+}
+
+// A fill of a fully clear colour (the rect of an invisible area that takes presses) leaves every
+// pixel as it was: it is not drawn, and adding or removing it changes nothing on screen.
+bool paintsNothing(const DrawCommand& command) {
+  return command.texture == nullptr && command.vertices.empty() && (command.colour & 0xFF) == 0;
 }
 
 }  // namespace
@@ -62,7 +83,7 @@ void DrawList::begin(int width, int height, std::uint32_t background) {
 }
 
 void DrawList::add(DrawCommand command) {
-  if (command.target.empty()) return;
+  if (command.target.empty() || paintsNothing(command)) return;
   if (!clips_.empty()) {
     command.clipped = true;
     command.clip = clips_.back();

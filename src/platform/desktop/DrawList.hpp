@@ -46,8 +46,8 @@ struct DrawCommand {
   bool operator==(const DrawCommand&) const = default;
 };
 
-// The pixels a command may touch: its target, or for a turned one the square its target sweeps;
-// inside its clip.
+// The pixels a command may touch: its target, or for a turned one the box around its target
+// turned about its pivot; inside its clip.
 PixelRect bounds(const DrawCommand& command);
 
 // The picture of one frame as a list of draw commands, kept beside the picture the window shows.
@@ -61,7 +61,8 @@ class DrawList final {
  public:
   // Starts the list of a new frame on a window of `width` x `height` pixels.
   void begin(int width, int height, std::uint32_t background);
-  // Adds a command, clipped to the clip set; one wholly outside the window or the clip is left out.
+  // Adds a command, clipped to the clip set; one wholly outside the window or the clip, or one
+  // that paints nothing, is left out.
   void add(DrawCommand command);
   // Commands added until the matching popClip() draw only inside `pixels` (and any clip set).
   void pushClip(const PixelRect& pixels);

@@ -14,7 +14,11 @@ SDL_Rect sdlRect(const PixelRect& rect) {
   return {rect.x, rect.y, rect.width, rect.height};
 }
 
+// An opaque colour covers what lies under it: filled without blending, it gives the same pixels
+// and the software renderer fills whole rows at once instead of mixing each pixel.
 void setDrawColour(SDL_Renderer* renderer, std::uint32_t rgba) {
+  const bool opaque = (rgba & 0xFF) == 0xFF;
+  SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
                          static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba));
 }
@@ -60,6 +64,7 @@ int paintCommand(SDL_Renderer* renderer, const DrawCommand& command, const Pixel
            {static_cast<Uint8>(corner.colour >> 24), static_cast<Uint8>(corner.colour >> 16),
             static_cast<Uint8>(corner.colour >> 8), static_cast<Uint8>(corner.colour)},
            {0, 0}});
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return SDL_RenderGeometry(renderer, command.texture, vertices.data(),
                               static_cast<int>(vertices.size()), command.indices.data(),
                               static_cast<int>(command.indices.size()));
@@ -83,6 +88,47 @@ int paintCommand(SDL_Renderer* renderer, const DrawCommand& command, const Pixel
                           static_cast<SDL_RendererFlip>(command.flip));
 }
 
+void setClip(SDL_Renderer* renderer, const PixelRect& clip) {
+  const SDL_Rect rect = sdlRect(clip);
+  SDL_RenderSetClipRect(renderer, &rect);
+}
+
+// A texture copied at its own size, untinted and unturned, whose inside is known to be opaque.
+bool hasOpaqueInside(const DrawCommand& command) {
+  if (command.texture == nullptr || !command.vertices.empty() || command.opaque.empty() ||
+      command.angle != 0 || command.flip != 0 || command.colour != 0xFFFFFFFF)
+    return false;
+  int width = 0, height = 0;
+  if (SDL_QueryTexture(command.texture, nullptr, nullptr, &width, &height) != 0) return false;
+  if (!command.source.empty()) width = command.source.width, height = command.source.height;
+  return width == command.target.width && height == command.target.height;
+}
+
+// Where `clip` lies inside the command's opaque part, its pixels replace what is under them:
+// copied without blending they come out the same, without mixing each one. The rim around that
+// part is blended as usual. Leaves the renderer's clip set anywhere inside `clip`.
+int paintOpaqueInside(SDL_Renderer* renderer, const DrawCommand& command, const PixelRect& clip) {
+  const PixelRect inside = clip.intersected(command.opaque);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(command.texture, &blend);
+  setClip(renderer, inside);
+  SDL_SetTextureBlendMode(command.texture, SDL_BLENDMODE_NONE);
+  int refused = paintCommand(renderer, command, inside) != 0 ? 1 : 0;
+  SDL_SetTextureBlendMode(command.texture, blend);
+  const int insideBottom = inside.y + inside.height, clipBottom = clip.y + clip.height;
+  const int insideRight = inside.x + inside.width, clipRight = clip.x + clip.width;
+  const PixelRect rim[] = {{clip.x, clip.y, clip.width, inside.y - clip.y},
+                           {clip.x, insideBottom, clip.width, clipBottom - insideBottom},
+                           {clip.x, inside.y, inside.x - clip.x, inside.height},
+                           {insideRight, inside.y, clipRight - insideRight, inside.height}};
+  for (const PixelRect& strip : rim) {
+    if (!bounds(command).intersects(strip)) continue;
+    setClip(renderer, strip);
+    if (paintCommand(renderer, command, strip) != 0) ++refused;
+  }
+  return refused;
+}
+
 int paintArea(SDL_Renderer* renderer, const DrawList& list,
               const std::vector<const DrawCommand*>& visible, const PixelRect& area) {
   if (area.empty()) return 0;
@@ -95,9 +141,13 @@ int paintArea(SDL_Renderer* renderer, const DrawList& list,
   for (const DrawCommand* command : visible) {
     const PixelRect clip = command->clipped ? area.intersected(command->clip) : area;
     if (!bounds(*command).intersects(clip)) continue;
+    if (hasOpaqueInside(*command) && clip.intersects(command->opaque)) {
+      refused += paintOpaqueInside(renderer, *command, clip);
+      clipSet = {};
+      continue;
+    }
     if (clip != clipSet) {
-      const SDL_Rect rect = sdlRect(clip);
-      SDL_RenderSetClipRect(renderer, &rect);
+      setClip(renderer, clip);
       clipSet = clip;
     }
     if (paintCommand(renderer, *command, clip) != 0) ++refused;

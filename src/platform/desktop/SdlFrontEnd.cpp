@@ -222,6 +222,10 @@ std::size_t SdlFrontEnd::cachedTextures() const {
   return drawer_ ? drawer_->cachedTextures() : 0;
 }
 
+const DrawList& SdlFrontEnd::drawList() const {
+  return drawer_->list();
+}
+
 void SdlFrontEnd::redrawWhole() {
   drawer_->list().invalidate();
 }

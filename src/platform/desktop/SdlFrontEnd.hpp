@@ -59,6 +59,8 @@ class SdlFrontEnd final {
   RendererKind renderer() const { return rendererKind_; }
   // How many textures the renderer keeps cached.
   std::size_t cachedTextures() const;
+  // The list of the last frame built.
+  const DrawList& drawList() const;
 
   // The canvas the window shows: the reference canvas widened or heightened to the window's shape.
   Vec2 canvasSize() const;

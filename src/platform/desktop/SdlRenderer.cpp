@@ -210,17 +210,18 @@ SDL_Texture* SdlRenderer::textureOf(SDL_Surface* surface) {
   return texture;
 }
 
-SDL_Texture* SdlRenderer::rasterise(const std::string& svg, int width, int height) {
-  return textureOf(rasteriseSvg(svg, width, height));
-}
-
-SDL_Texture* SdlRenderer::pictureTexture(const std::string& sprite, int width, int height) {
-  const auto key = std::make_tuple(sprite, width, height);
+SDL_Texture* SdlRenderer::pictureTexture(const std::string& sprite, int width, int height,
+                                         PictureSize size) {
+  const auto key = std::make_tuple(sprite, width, height, size);
   if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
   const auto file = assetFolder_ / sprite;
-  SDL_Texture* texture = file.extension() == ".svg"
-                             ? rasterise(pictureSource(sprite), width, height)
-                             : textureOf(IMG_Load(file.string().c_str()));
+  SDL_Surface* surface = file.extension() == ".svg"
+                             ? rasteriseSvg(pictureSource(sprite), width, height)
+                             : IMG_Load(file.string().c_str());
+  if (size == PictureSize::Drawn && surface != nullptr && width - surface->w >= 0 &&
+      width - surface->w <= 1 && height - surface->h >= 0 && height - surface->h <= 1)
+    surface = stretchedTo(surface, width, height);
+  SDL_Texture* texture = textureOf(surface);
   if (texture == nullptr) log_.error("picture " + sprite + " cannot be drawn");
   pictures_[key] = texture;
   return texture;
@@ -231,7 +232,7 @@ void SdlRenderer::drawPicture(const Image& image, Rect pixels, Vec3 rotation, Ve
   // Pictures keep their shape inside their rect when asked to; an SVG is rasterised at the size it
   // fills, so it needs its own aspect first: ask for the natural size once at a small size.
   SDL_Texture* probe = image.showsPixels() ? pixelTextures_->textureOf(image.pixels().get())
-                                           : pictureTexture(image.sprite, 64, 64);
+                                           : pictureTexture(image.sprite, 64, 64, PictureSize::Own);
   if (probe == nullptr) return;
   Rect target = pixels;
   if (image.preserveAspect) {
@@ -249,7 +250,7 @@ void SdlRenderer::drawPicture(const Image& image, Rect pixels, Vec3 rotation, Ve
   SDL_Texture* texture = image.showsPixels()
                              ? probe
                              : pictureTexture(image.sprite, static_cast<int>(target.width),
-                                              static_cast<int>(target.height));
+                                              static_cast<int>(target.height), PictureSize::Drawn);
   if (texture == nullptr) return;
   DrawCommand command;
   command.texture = texture;

@@ -77,10 +77,14 @@ class SdlRenderer final {
   void drawSlotPart(const SlotRenderer& part, Rect rect, const RectTransform& transform);
   const std::string& pictureSource(const std::string& sprite);
   SDL_Texture* textTexture(const TextKey& key, int& width, int& height);
-  // A texture of an SVG text at a pixel size, and of a surface (which it frees); null on failure.
-  SDL_Texture* rasterise(const std::string& svg, int width, int height);
+  // A texture of a surface (which it frees); null on failure.
   SDL_Texture* textureOf(SDL_Surface* surface);
-  SDL_Texture* pictureTexture(const std::string& sprite, int width, int height);
+  // A picture at about `width` x `height`: its own size (an SVG keeps its aspect, a PNG its
+  // pixels), or the size it is drawn at: an SVG whose aspect made it a pixel narrower or shorter
+  // is stretched to it once, rather than at every frame (other scalings stay with the copy, which
+  // shrinks with other roundings than a stretch made beforehand).
+  enum class PictureSize { Own, Drawn };
+  SDL_Texture* pictureTexture(const std::string& sprite, int width, int height, PictureSize size);
   Rect toPixels(Rect rect) const;
   void trimCaches();
   // Frees every cached texture the last list did not draw: on the second frame of a new scene,
@@ -99,7 +103,7 @@ class SdlRenderer final {
   std::map<TextKey, std::tuple<SDL_Texture*, int, int>> texts_;
   ShapeCache shapes_;
   DrawList list_;
-  std::map<std::tuple<std::string, int, int>, SDL_Texture*> pictures_;
+  std::map<std::tuple<std::string, int, int, PictureSize>, SDL_Texture*> pictures_;
   std::map<std::string, std::string> pictureSources_;
   // A figure's part by its file, its slots' colours (their bits) and its size.
   std::map<std::tuple<std::string, std::vector<std::uint32_t>, int, int>, CroppedTexture> parts_;

@@ -41,6 +41,23 @@ SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height) {
   return surface;
 }
 
+SDL_Surface* stretchedTo(SDL_Surface* surface, int width, int height) {
+  if (surface == nullptr || (surface->w == width && surface->h == height)) return surface;
+  // The renderer stretches 32-bit pixels with its linear filter: the same filter here gives the
+  // same pixels.
+  SDL_Surface* source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  if (source == nullptr) return nullptr;
+  SDL_Surface* stretched =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (stretched != nullptr && SDL_SoftStretchLinear(source, nullptr, stretched, nullptr) != 0) {
+    SDL_FreeSurface(stretched);
+    stretched = nullptr;
+  }
+  SDL_FreeSurface(source);
+  return stretched;
+}
+
 CroppedTexture croppedTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   CroppedTexture picture;
   if (surface == nullptr) return picture;

@@ -13,6 +13,11 @@ namespace quillby {
 // An SVG text rasterised at `width` x `height` pixels; null when it cannot be read.
 SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height);
 
+// `surface` stretched to `width` x `height` (and freed), as the renderer would stretch it when
+// copying it to a rect of that size: a picture whose size is a pixel off the rect it is drawn in
+// is stretched once, not at every frame. Returned as it is when it has that size already.
+SDL_Surface* stretchedTo(SDL_Surface* surface, int width, int height);
+
 // A picture's texture holding only its painted part: `painted` is where that part lies in the
 // whole picture of `width` x `height` pixels. A figure's layers are drawn on the figure's whole
 // canvas and are mostly clear; drawing only their painted part saves most of their pixels.

@@ -66,12 +66,12 @@ class GameObject final {
   void adopt(std::unique_ptr<Component> component);
 
   // Steps and frames ask every object for its components several times over: a component type
-  // that nothing derives from is found by its exact type, cheaper than a cast.
+  // that nothing derives from is found by the number of its exact type, cheaper than a cast.
   template <typename T>
   T* get() const {
     for (const auto& component : components_) {
       if constexpr (std::is_final_v<T>) {
-        if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+        if (component->kind() == componentKindOf<T>()) return static_cast<T*>(component.get());
       } else if (auto* typed = dynamic_cast<T*>(component.get())) {
         return typed;
       }

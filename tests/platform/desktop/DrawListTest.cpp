@@ -76,7 +76,7 @@ TEST(DrawListTest, TheChangedAreaHoldsWhatMovedFromWhereItWasToWhereItIs) {
   const std::vector<DrawCommand> shown{card, picture(1, {10, 10, 20, 20}), label};
   DrawCommand turned = picture(1, {10, 10, 20, 20});
   turned.angle = 90;
-  turned.pivoted = true;  // about its top-left corner: it swings to the left
+  turned.pivoted = true;  // about its top-left corner: it swings to the left (or up)
   struct Case {
     const char* what;
     std::vector<DrawCommand> now;
@@ -87,7 +87,7 @@ TEST(DrawListTest, TheChangedAreaHoldsWhatMovedFromWhereItWasToWhereItIs) {
       {"moved right", {card, picture(1, {15, 10, 20, 20}), label}, {10, 10, 25, 20}},
       {"a caret added", {card, shown[1], label, opaqueFill({5, 90, 2, 8})}, {5, 90, 2, 8}},
       {"one removed", {card, label}, {10, 10, 20, 20}},
-      {"turned", {card, turned, label}, {0, 0, 41, 41}},
+      {"turned", {card, turned, label}, {0, 0, 32, 32}},
   };
   DrawList list;
   for (const Case& c : cases) {
@@ -136,9 +136,13 @@ TEST(DrawListTest, ThingsThatChangeApartAreDrawnAgainInTheirOwnAreas) {
   }
 }
 
-TEST(DrawListTest, LeavesOutWhatIsOffScreenOrHiddenUnderAnOpaqueCommand) {
+TEST(DrawListTest, LeavesOutWhatIsOffScreenClearOrHiddenUnderAnOpaqueCommand) {
   DrawCommand translucent = opaqueFill({0, 0, 100, 100});
   translucent.opaque = {};
+  translucent.colour = 0xFF000080;
+  // An invisible area that takes presses fills its rect with a clear colour: nothing to paint.
+  DrawCommand clear = translucent;
+  clear.colour = 0xFFFFFF00;
   DrawCommand turned = picture(2, {40, 40, 10, 10});
   turned.angle = 30;
   DrawCommand turnedInside = picture(3, {20, 20, 10, 10});
@@ -146,8 +150,9 @@ TEST(DrawListTest, LeavesOutWhatIsOffScreenOrHiddenUnderAnOpaqueCommand) {
   DrawList list;
   build(list, {picture(0, {120, 10, 10, 10}), picture(1, {-30, 0, 20, 20}),
                picture(0, {20, 20, 10, 10}), turned, turnedInside, opaqueFill({10, 10, 40, 40}),
-               picture(1, {45, 45, 10, 10}), translucent});
-  EXPECT_EQ(list.commands().size(), 6u) << "the two off-screen pictures are left out";
+               picture(1, {45, 45, 10, 10}), clear, translucent});
+  EXPECT_EQ(list.commands().size(), 6u)
+      << "the two off-screen pictures and the clear fill are left out";
   const auto visible = list.visible();
   ASSERT_EQ(visible.size(), 4u) << "the pictures under the opaque square are not drawn";
   EXPECT_EQ(visible[0]->texture, fakeTexture(2)) << "turned, it sweeps out of the square: kept";

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -125,6 +126,51 @@ TEST_F(FrameDrawingTest, DrawingTwoChangesApartGivesTheWholePicture) {
 
 // A screen's textures stay cached while it is shown; once the next screen has drawn its first
 // frame, what the screen before left behind is freed.
+// A picture that turns repaints only the box around it turned, not the square it could sweep;
+// the window must still hold the same pixels as if it had been drawn whole.
+TEST_F(FrameDrawingTest, DrawingATurningPictureWhereItChangedGivesTheWholePicture) {
+  screen_.addLayoutFolder(std::filesystem::path(QUILLBY_SOURCE_DIR) / "tests/scenes");
+  screen_.load("turningPicture");
+  ASSERT_TRUE(settle());
+  const auto read = [](const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+  };
+  TempFolder folder;
+  for (const float degrees : {6.0f, -5.5f, 30.0f, 0.0f}) {
+    screen_.object("turning").rect().rotation.z = degrees;
+    screen_.frames(1);
+    const auto partial = window_.partialFrames();
+    ASSERT_TRUE(window_.draw(*screen_.engine().scene(), nullptr, screen_.engine().frameCount()));
+    EXPECT_EQ(window_.partialFrames(), partial + 1) << degrees;
+    ASSERT_TRUE(window_.saveScreenshot(folder / "changed-part.png"));
+    window_.present();
+    window_.redrawWhole();
+    ASSERT_TRUE(window_.draw(*screen_.engine().scene(), nullptr, screen_.engine().frameCount()));
+    ASSERT_TRUE(window_.saveScreenshot(folder / "whole.png"));
+    window_.present();
+    EXPECT_TRUE(read(folder / "changed-part.png") == read(folder / "whole.png")) << degrees;
+  }
+}
+
+// An SVG keeps its aspect when it is rasterised, so a picture can come out a pixel narrower or
+// shorter than its rect: copied stretched by that pixel, it would be scaled again at every frame.
+TEST_F(FrameDrawingTest, APictureAPixelOffItsRectIsCopiedAtTheSizeItIsDrawn) {
+  screen_.addLayoutFolder(std::filesystem::path(QUILLBY_SOURCE_DIR) / "tests/scenes");
+  screen_.load("pictureSizes");
+  ASSERT_TRUE(frame());
+  int pictures = 0;
+  for (const DrawCommand& command : window_.drawList().commands()) {
+    if (command.texture == nullptr) continue;
+    int width = 0, height = 0;
+    SDL_QueryTexture(command.texture, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, command.target.width);
+    EXPECT_EQ(height, command.target.height);
+    ++pictures;
+  }
+  EXPECT_EQ(pictures, 1);
+}
+
 TEST_F(FrameDrawingTest, TheTexturesOfTheScreenBeforeAreFreedOnceTheNextOneIsDrawn) {
   screen_.load("login");
   for (int page = 1; page < 4; ++page) screen_.tap("nextPageButton");
