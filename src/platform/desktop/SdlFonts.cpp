@@ -58,8 +58,8 @@ SdlFonts::SdlFonts() {
 }
 
 SdlFonts::~SdlFonts() {
-  for (const SizedFont* sized : {&main_, &fallback_})
-    if (sized->font) TTF_CloseFont(sized->font);
+  for (const FontFaces* faces : {&main_, &fallback_})
+    for (const SizedFont& face : faces->faces) TTF_CloseFont(face.font);
   if (emoji_) TTF_CloseFont(emoji_);
   if (started_) TTF_Quit();
 }
@@ -70,19 +70,27 @@ bool SdlFonts::canOpen() {
 
 TTF_Font* SdlFonts::font(int pixelSize, bool fallback) {
   if (!started_) return nullptr;
-  SizedFont& sized = fallback ? fallback_ : main_;
-  if (!sized.tried) {
-    sized.tried = true;
-    sized.font = TTF_OpenFont(fallback ? kFallbackFont : kMainFont, pixelSize);
-    if (sized.font == nullptr && !fallback) sized.font = TTF_OpenFont(kFallbackFont, pixelSize);
-    sized.pixelSize = pixelSize;
+  FontFaces& font = fallback ? fallback_ : main_;
+  if (font.unopenable) return nullptr;
+  auto& faces = font.faces;
+  auto sized = std::find_if(faces.begin(), faces.end(),
+                            [&](const SizedFont& face) { return face.pixelSize == pixelSize; });
+  if (sized == faces.end() && faces.size() < kFacesPerFont) {
+    TTF_Font* opened = TTF_OpenFont(fallback ? kFallbackFont : kMainFont, pixelSize);
+    if (opened == nullptr && !fallback) opened = TTF_OpenFont(kFallbackFont, pixelSize);
+    if (opened == nullptr) {
+      font.unopenable = faces.empty();
+      return nullptr;
+    }
+    faces.push_back({opened, pixelSize});
+    sized = faces.end() - 1;
+  } else if (sized == faces.end()) {
+    sized = faces.end() - 1;
+    if (TTF_SetFontSize(sized->font, pixelSize) != 0) return nullptr;
+    sized->pixelSize = pixelSize;
   }
-  if (sized.font == nullptr) return nullptr;
-  if (sized.pixelSize != pixelSize) {
-    if (TTF_SetFontSize(sized.font, pixelSize) != 0) return nullptr;
-    sized.pixelSize = pixelSize;
-  }
-  return sized.font;
+  std::rotate(faces.begin(), sized, sized + 1);
+  return faces.front().font;
 }
 
 TTF_Font* SdlFonts::fontFor(std::string_view text, int pixelSize) {

@@ -45,12 +45,19 @@ class SdlFonts final : public FontMetrics {
     bool emoji = false;
   };
 
-  // One font file opened once, and the pixel size it is set to.
+  // A face of one font file and the pixel size it is set to.
   struct SizedFont {
     TTF_Font* font = nullptr;
-    bool tried = false;
     int pixelSize = 0;
   };
+  // The faces of one font file, the one used last first. A new size takes a face of its own
+  // while fewer than kFacesPerFont are open, else the face used longest ago is set to it (which
+  // empties that face's glyph cache, so the few sizes a screen keeps drawing keep their own).
+  struct FontFaces {
+    std::vector<SizedFont> faces;
+    bool unopenable = false;
+  };
+  static constexpr std::size_t kFacesPerFont = 6;
 
   // The main or the fallback font set to `pixelSize`; null when it cannot be opened.
   TTF_Font* font(int pixelSize, bool fallback);
@@ -63,7 +70,7 @@ class SdlFonts final : public FontMetrics {
   int runWidth(const Run& run, int pixelSize);
 
   bool started_ = false;
-  SizedFont main_, fallback_;
+  FontFaces main_, fallback_;
   TTF_Font* emoji_ = nullptr;
   bool emojiTried_ = false;
 };

@@ -168,16 +168,13 @@ void SdlRenderer::drawImage(const Image& image, Rect rect, Vec3 rotation, Vec3 s
     drawPicture(image, pixels, rotation, scale, tint);
 }
 
-// A rounded shape, its shadow included, is drawn in pieces from one small cached texture. Its
-// inside, clear of the corners and the soft edge, is opaque when its colours are.
+// A rounded shape, its shadow included, is drawn in pieces from the shape cache. Its inside,
+// clear of the corners and the soft edge, is opaque when its colours are.
 void SdlRenderer::drawRounded(ShapeKey key, Rect pixels) {
   key.width = static_cast<int>(pixels.width);
   key.height = static_cast<int>(pixels.height);
-  SDL_Texture* texture = shapes_.texture(key);
-  if (texture == nullptr) return;
   const PixelRect at = pixelRect(pixels);
-  for (DrawCommand& command : shapeCommands(key, texture, at.x, at.y))
-    list_.add(std::move(command));
+  for (DrawCommand& command : shapes_.commands(key, at.x, at.y)) list_.add(std::move(command));
 }
 
 void SdlRenderer::drawShape(const Image& image, Rect pixels, Colour tint) {

@@ -105,6 +105,14 @@ std::vector<DrawCommand> shapeCommands(const ShapeKey& key, SDL_Texture* texture
     command.target = {x + piece.target.x, y + piece.target.y, piece.target.width,
                       piece.target.height};
     if (!opaque.empty()) command.opaque = command.target.intersected(opaque);
+    // The middle stretched both ways from one pixel of an opaque fill is that fill: a plain fill
+    // gives the same pixels without a scaled, blended copy.
+    const bool middle = piece.source.width == 1 && piece.source.height == 1;
+    if (middle && !command.opaque.empty() && command.opaque == command.target) {
+      command.texture = nullptr;
+      command.source = {};
+      command.colour = key.fill;
+    }
     commands.push_back(command);
   }
   return commands;
@@ -117,23 +125,81 @@ ShapeCache::~ShapeCache() {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
+ShapeCache::Entry ShapeCache::made(SDL_Surface* surface) {
+  Entry entry;
+  if (surface != nullptr) {
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    // A stretched strip is one pixel all along: filtering it, cut to a window's changed part,
+    // would blend the pixels beside it in.
+    if (entry.texture != nullptr) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
+    entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+    SDL_FreeSurface(surface);
+  }
+  if (entry.texture == nullptr) log_.error("a rounded shape cannot be drawn");
+  bytes_ += entry.bytes;
+  return entry;
+}
+
 SDL_Texture* ShapeCache::texture(const ShapeKey& drawn) {
   const ShapeKey key = cachedShapeOf(drawn);
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
-    SDL_Surface* surface = rasteriseSvg(shapeSvg(key), key.width, key.height + key.shadow);
-    Entry entry;
-    if (surface != nullptr) {
-      entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      // A stretched strip is one pixel all along: filtering it, cut to a window's changed part,
-      // would blend the pixels beside it in.
-      if (entry.texture != nullptr) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
-      entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
-      SDL_FreeSurface(surface);
+  auto it = entries_.find({key});
+  if (it == entries_.end())
+    it = entries_
+             .emplace(Cached{key},
+                      made(rasteriseSvg(shapeSvg(key), key.width, key.height + key.shadow)))
+             .first;
+  it->second.used = true;
+  return it->second.texture;
+}
+
+namespace {
+
+// The strip `source` of a shape's pixels repeated along the side it is one pixel across.
+SDL_Surface* stretchedStrip(SDL_Surface* shape, const PixelRect& source, int width, int height) {
+  if (shape == nullptr) return nullptr;
+  SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, shape->format->format);
+  if (strip != nullptr) {
+    SDL_Rect from{source.x, source.y, source.width, source.height};
+    for (int at = 0; at < (source.width == 1 ? width : height); ++at) {
+      SDL_Rect to{source.width == 1 ? at : 0, source.height == 1 ? at : 0, source.width,
+                  source.height};
+      SDL_SetSurfaceBlendMode(shape, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(shape, &from, strip, &to);
     }
-    if (entry.texture == nullptr) log_.error("a rounded shape cannot be drawn");
-    bytes_ += entry.bytes;
-    it = entries_.emplace(key, entry).first;
+  }
+  SDL_FreeSurface(shape);
+  return strip;
+}
+
+}  // namespace
+
+std::vector<DrawCommand> ShapeCache::commands(const ShapeKey& key, int x, int y) {
+  SDL_Texture* texture = this->texture(key);
+  if (texture == nullptr) return {};
+  std::vector<DrawCommand> commands = shapeCommands(key, texture, x, y);
+  for (DrawCommand& command : commands) {
+    const PixelRect& source = command.source;
+    const PixelRect& to = command.target;
+    const bool edge = command.texture == texture &&
+                      ((source.width == 1 && to.width > 1 && source.height == to.height) ||
+                       (source.height == 1 && to.height > 1 && source.width == to.width));
+    if (!edge) continue;
+    if (SDL_Texture* stretched = this->edge(key, source, to.width, to.height)) {
+      command.texture = stretched;
+      command.source = {};
+    }
+  }
+  return commands;
+}
+
+SDL_Texture* ShapeCache::edge(const ShapeKey& drawn, const PixelRect& source, int width,
+                              int height) {
+  const ShapeKey key = cachedShapeOf(drawn);
+  const Cached cached{key, source.x, source.y, source.width, source.height, width, height};
+  auto it = entries_.find(cached);
+  if (it == entries_.end()) {
+    SDL_Surface* shape = rasteriseSvg(shapeSvg(key), key.width, key.height + key.shadow);
+    it = entries_.emplace(cached, made(stretchedStrip(shape, source, width, height))).first;
   }
   it->second.used = true;
   return it->second.texture;

@@ -10,6 +10,7 @@
 #include "platform/desktop/DrawList.hpp"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace quillby {
@@ -62,6 +63,15 @@ class ShapeCache final {
 
   // The texture of cachedShapeOf(key), to draw with piecesOf(key); null when it cannot be made.
   SDL_Texture* texture(const ShapeKey& key);
+  // The commands that draw `key` with its top-left corner at `x`, `y`: shapeCommands from the
+  // shape's texture, each edge stretched from a strip copied from its own texture instead (see
+  // edge). Empty when the shape cannot be drawn.
+  std::vector<DrawCommand> commands(const ShapeKey& key, int x, int y);
+  // One edge of a drawn shape as its own texture at the length it is drawn: the piece `source`
+  // of the texture of cachedShapeOf(key), one pixel along one side, stretched to `width` x
+  // `height`. Copied at its own size it costs a plain copy where the stretch costs a scaled one
+  // at every frame; it holds a panel's edge only, not its inside. Null when it cannot be made.
+  SDL_Texture* edge(const ShapeKey& key, const PixelRect& source, int width, int height);
   // Frees textures not used since the last call while over budget; true when any was freed.
   bool trim();
   std::size_t size() const { return entries_.size(); }
@@ -79,7 +89,15 @@ class ShapeCache final {
 
   SDL_Renderer* renderer_;
   Log& log_;
-  std::map<ShapeKey, Entry> entries_;
+  // A shape's texture (no piece), or one of its edges stretched to its drawn length.
+  struct Cached {
+    ShapeKey shape;
+    int pieceX = 0, pieceY = 0, pieceWidth = 0, pieceHeight = 0, width = 0, height = 0;
+    auto operator<=>(const Cached&) const = default;
+  };
+  Entry made(SDL_Surface* surface);
+
+  std::map<Cached, Entry> entries_;
   std::size_t bytes_ = 0;
 };
 

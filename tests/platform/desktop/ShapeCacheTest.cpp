@@ -77,12 +77,11 @@ TEST(ShapeCache, AShapeDrawnInPiecesShowsThePixelsOfTheWholeShape) {
     const int width = key.width, height = key.height + key.shadow;
     Canvas pieces(width + 20, height + 20), whole(width + 20, height + 20);
     ShapeCache cache(pieces.renderer(), log);
-    SDL_Texture* texture = cache.texture(key);
-    ASSERT_NE(texture, nullptr);
+    ASSERT_NE(cache.texture(key), nullptr);
     // Drawn whole, then again in two areas, as a window draws only the part that changed.
     DrawList list;
     list.begin(width + 20, height + 20, 0xFAF6EEFF);
-    for (DrawCommand& command : shapeCommands(key, texture, 10, 10)) list.add(command);
+    for (DrawCommand& command : cache.commands(key, 10, 10)) list.add(command);
     ASSERT_EQ(paint(pieces.renderer(), list, PixelRect{0, 0, width + 20, height + 20}), 0);
     ASSERT_EQ(paint(pieces.renderer(), list,
                     {PixelRect{7, 13, width / 3, height / 2 + 1},
