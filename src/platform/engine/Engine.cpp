@@ -153,22 +153,19 @@ void Engine::startAndUpdateBehaviours() {
 void Engine::refreshLocalizedTexts() {
   const Localization* localization = services_.localization;
   if (localization == nullptr) return;
-  std::vector<Text*> texts;
-  scene_->root().collectInChildren(texts);
+  const std::vector<Text*> texts = scene_->all<Text>();
   const auto lookup = [localization](const std::string& table, const std::string& key) {
     return localization->text(table, key);
   };
   for (Text* text : texts) text->refreshLocalized(localization->revision(), lookup);
-  std::vector<InputField*> fields;
-  scene_->root().collectInChildren(fields);
-  for (InputField* field : fields) field->refreshPlaceholder(localization->revision(), lookup);
+  for (InputField* field : scene_->all<InputField>())
+    field->refreshPlaceholder(localization->revision(), lookup);
 }
 
 // Also notes whether any image shows newer pixels than last frame (a file read again, pixels
 // fed by code): revisions only grow, so the newest one tells.
 void Engine::refreshPictureFiles(double deltaSeconds) {
-  std::vector<Image*> images;
-  scene_->root().collectInChildren(images);
+  const std::vector<Image*> images = scene_->all<Image>();
   std::uint64_t newest = 0;
   for (Image* image : images) {
     image->refreshFile(services_.dataFolder, services_.pictures, services_.log, deltaSeconds);
@@ -226,9 +223,7 @@ void Engine::switchSceneIfRequested() {
 
 InputField* Engine::focusedField() const {
   if (!scene_) return nullptr;
-  std::vector<InputField*> fields;
-  scene_->root().collectInChildren(fields);
-  for (InputField* field : fields)
+  for (InputField* field : scene_->all<InputField>())
     if (field->focused() && field->gameObject().activeInHierarchy()) return field;
   return nullptr;
 }
@@ -325,9 +320,7 @@ void Engine::pointerUp(Vec2 point) {
 
 void Engine::focus(GameObject* target) {
   InputField* chosen = target != nullptr ? target->get<InputField>() : nullptr;
-  std::vector<InputField*> fields;
-  scene_->root().collectInChildren(fields);
-  for (InputField* field : fields)
+  for (InputField* field : scene_->all<InputField>())
     if (field != chosen) field->deactivate();
   if (chosen != nullptr && !chosen->focused()) chosen->activate();
 }

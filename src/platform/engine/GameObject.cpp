@@ -24,6 +24,7 @@ GameObject* GameObject::child(std::size_t index) const {
 GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
+  treeChanged();
   return *children_.back();
 }
 
@@ -47,6 +48,7 @@ void GameObject::setSiblingIndex(std::size_t index) {
   auto self = std::move(siblings[from]);
   siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+  treeChanged();
 }
 
 void GameObject::setParent(GameObject& newParent) {
@@ -100,6 +102,7 @@ std::string GameObject::path() const {
 void GameObject::adopt(std::unique_ptr<Component> component) {
   component->owner_ = this;
   components_.push_back(std::move(component));
+  treeChanged();
 }
 
 std::unique_ptr<GameObject> GameObject::clone() const {
@@ -113,7 +116,8 @@ std::unique_ptr<GameObject> GameObject::clone() const {
 }
 
 void GameObject::sweepDestroyed() {
-  std::erase_if(children_, [](const auto& child) { return child->destroyed_; });
+  if (std::erase_if(children_, [](const auto& child) { return child->destroyed_; }) > 0)
+    treeChanged();
   for (const auto& child : children_) child->sweepDestroyed();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +20,7 @@ namespace quillby {
 class GameObject final {
  public:
   explicit GameObject(std::string name) : name_(std::move(name)) {}
+  ~GameObject() { treeChanged(); }
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
@@ -95,6 +99,11 @@ class GameObject final {
   // A deep copy: same name, tag, rect, active flag, components and children.
   std::unique_ptr<GameObject> clone() const;
 
+  // Grows with every change to the shape of any tree of objects or to their components (a child
+  // added, moved or removed, a component added, an object gone): a walk of a whole tree for its
+  // components may keep its answer while this stands.
+  static std::uint64_t treeRevision() { return treeRevision_.load(std::memory_order_relaxed); }
+
   // Marks this object for removal at the end of the frame.
   void destroy() { destroyed_ = true; }
   bool destroyed() const { return destroyed_; }
@@ -110,6 +119,9 @@ class GameObject final {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+
+  static void treeChanged() { treeRevision_.fetch_add(1, std::memory_order_relaxed); }
+  static inline std::atomic<std::uint64_t> treeRevision_{0};
 };
 
 }  // namespace quillby

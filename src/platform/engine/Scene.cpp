@@ -33,7 +33,27 @@ Behaviour* Scene::behaviourOfType(std::string_view typeName) const {
 }
 
 std::vector<Behaviour*> Scene::behaviours() const {
-  return behavioursUnder(root_);
+  const std::vector<void*>& found = walked(typeid(Behaviour), [this](std::vector<void*>& into) {
+    const std::vector<Behaviour*> behaviours = behavioursUnder(root_);
+    into.assign(behaviours.begin(), behaviours.end());
+  });
+  std::vector<Behaviour*> result;
+  result.reserve(found.size());
+  for (void* behaviour : found) result.push_back(static_cast<Behaviour*>(behaviour));
+  return result;
+}
+
+const std::vector<void*>& Scene::walked(
+    const std::type_info& kind, const std::function<void(std::vector<void*>&)>& walk) const {
+  Walk& kept = walks_[std::type_index(kind)];
+  const std::uint64_t revision = GameObject::treeRevision();
+  if (!kept.made || kept.revision != revision) {
+    kept.found.clear();
+    walk(kept.found);
+    kept.revision = revision;
+    kept.made = true;
+  }
+  return kept.found;
 }
 
 GameObject& Scene::instantiate(const GameObject& original, GameObject& parent) {
@@ -41,8 +61,7 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject& parent) {
 }
 
 void Scene::updatePhysics(double deltaSeconds) {
-  std::vector<RigidBody*> bodies;
-  root_.collectInChildren(bodies);
+  const std::vector<RigidBody*> bodies = all<RigidBody>();
   if (bodies.empty() && physics_ == nullptr) return;
   if (physics_ == nullptr) physics_ = std::make_unique<PhysicsWorld>();
   physics_->update(*this, bodies, deltaSeconds);

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/GameObject.hpp"
@@ -36,6 +40,20 @@ class Scene final {
   // The first behaviour of a type, in tree order.
   Behaviour* behaviourOfType(std::string_view typeName) const;
   std::vector<Behaviour*> behaviours() const;
+  // Every component of type T in the tree, shown or not, in tree order: the walk is kept until
+  // the tree next changes, since steps ask for the same lists several times over.
+  template <typename T>
+  std::vector<T*> all() const {
+    const std::vector<void*>& found = walked(typeid(T), [this](std::vector<void*>& into) {
+      std::vector<T*> typed;
+      root_.collectInChildren(typed);
+      into.assign(typed.begin(), typed.end());
+    });
+    std::vector<T*> result;
+    result.reserve(found.size());
+    for (void* component : found) result.push_back(static_cast<T*>(component));
+    return result;
+  }
 
   // A copy of `original` made a child of `parent`; its behaviours start on the next frame.
   GameObject& instantiate(const GameObject& original, GameObject& parent);
@@ -77,6 +95,16 @@ class Scene final {
   Scheduler scheduler_;
   std::uint64_t poses_ = 0;
   std::vector<std::unique_ptr<GameObject>> standIns_;
+
+  // A walk of the tree kept with the tree revision it was made at.
+  struct Walk {
+    std::uint64_t revision = 0;
+    bool made = false;
+    std::vector<void*> found;
+  };
+  const std::vector<void*>& walked(const std::type_info& kind,
+                                   const std::function<void(std::vector<void*>&)>& walk) const;
+  mutable std::map<std::type_index, Walk> walks_;
 };
 
 }  // namespace quillby

@@ -189,8 +189,7 @@ std::unique_ptr<Component> ScrollView::cloneFor(GameObject&) const {
 namespace {
 
 std::vector<ScrollView*> activeScrollViews(Scene& scene) {
-  std::vector<ScrollView*> views;
-  scene.root().collectInChildren(views);
+  std::vector<ScrollView*> views = scene.all<ScrollView>();
   std::erase_if(views, [](ScrollView* view) { return !view->gameObject().activeInHierarchy(); });
   return views;
 }

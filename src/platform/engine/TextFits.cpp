@@ -12,11 +12,6 @@
 namespace quillby {
 namespace {
 
-void collectGroups(const GameObject& object, std::vector<const GameObject*>& groups) {
-  if (object.get<SharedTextSize>() != nullptr) groups.push_back(&object);
-  for (const auto& child : object.children()) collectGroups(*child, groups);
-}
-
 const SharedTextSize* groupOf(const GameObject& object) {
   for (const GameObject* at = &object; at != nullptr; at = at->parent())
     if (const auto* mark = at->get<SharedTextSize>()) return mark;
@@ -32,9 +27,8 @@ FitRule ownRule(const Text& text) {
 void SceneTextFits::begin(Scene& scene, float scale) {
   scale_ = scale;
   groupSizes_.clear();
-  std::vector<const GameObject*> groups;
-  collectGroups(scene.root(), groups);
-  for (const GameObject* group : groups) {
+  for (const SharedTextSize* mark : scene.all<SharedTextSize>()) {
+    const GameObject* group = &mark->gameObject();
     std::vector<Text*> texts;
     group->collectInChildren(texts);
     int& smallest = groupSizes_[group->get<SharedTextSize>()->group];

@@ -233,6 +233,35 @@ TEST_F(SceneTest, APanelMarkNamingNoButtonInsideItIsASceneError) {
   EXPECT_NE(engine->errors()[0].find("ghost"), std::string::npos);
 }
 
+// The lists of components a step walks the tree for are kept between steps: each change to the
+// tree (an object added, moved, copied or removed, a component added) must show in the next list.
+TEST_F(SceneTest, ComponentListsFollowEveryChangeOfTheTree) {
+  start(R"({"objects": [{"name": "Canvas", "children": [
+    {"name": "a", "text": {"text": "one"}}, {"name": "b"}]}]})");
+  Scene& scene = *engine->scene();
+  const auto names = [&] {
+    std::vector<std::string> found;
+    for (const Text* text : scene.all<Text>()) found.push_back(text->gameObject().name());
+    return found;
+  };
+  GameObject& canvas = *scene.find("Canvas");
+  EXPECT_EQ(names(), std::vector<std::string>{"a"});
+  scene.find("b")->add<Text>();
+  EXPECT_EQ(names(), (std::vector<std::string>{"a", "b"}));
+  GameObject& c = canvas.createChild("c");
+  c.add<Text>();
+  EXPECT_EQ(names(), (std::vector<std::string>{"a", "b", "c"}));
+  c.setSiblingIndex(0);
+  EXPECT_EQ(names(), (std::vector<std::string>{"c", "a", "b"}));
+  scene.instantiate(*scene.find("a"), c);
+  EXPECT_EQ(names(), (std::vector<std::string>{"c", "a", "a", "b"}));
+  scene.find("b")->setParent(c);
+  EXPECT_EQ(names(), (std::vector<std::string>{"c", "a", "b", "a"}));
+  c.destroy();
+  engine->step(1.0 / 60);
+  EXPECT_EQ(names(), std::vector<std::string>{"a"});
+}
+
 TEST(RectTransform, ResolvesAnchorsOffsetsAndScale) {
   const Rect parent{0, 0, 1000, 500};
   RectTransform stretched;
