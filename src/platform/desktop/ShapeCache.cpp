@@ -94,7 +94,10 @@ std::vector<ShapePiece> piecesOf(const ShapeKey& key) {
 std::vector<DrawCommand> shapeCommands(const ShapeKey& key, SDL_Texture* texture, int x, int y) {
   PixelRect opaque;
   if ((key.fill & 0xFF) == 0xFF && (key.borderTenths == 0 || (key.borderColour & 0xFF) == 0xFF)) {
-    const int inset = (key.radiusTenths + 9) / 10 + 1;
+    // Inside the corners' arcs: a corner of radius r leaves the square r(1 - 1/sqrt 2) in from
+    // both sides whole, and one pixel more clears its soft edge.
+    const double radius = key.radiusTenths / 10.0;
+    const int inset = static_cast<int>(std::ceil(radius * (1 - 1 / std::sqrt(2.0)))) + 1;
     opaque = {x + inset, y + inset, key.width - inset * 2, key.height - inset * 2};
   }
   std::vector<DrawCommand> commands;

@@ -182,6 +182,10 @@ bool Engine::wantsFrame() const {
 }
 
 void Engine::removeDestroyed() {
+  // Taken before the sweep: an object destroyed by an onDestroy below is swept next step.
+  const std::uint64_t requests = GameObject::destroyRequests();
+  if (requests == sweptRequests_) return;
+  sweptRequests_ = requests;
   std::vector<const GameObject*> doomed;
   std::vector<GameObject*> pending{&scene_->root()};
   while (!pending.empty()) {

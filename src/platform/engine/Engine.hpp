@@ -138,6 +138,8 @@ class Engine final {
   Vec2 lastPointer_;
   GameObject* tabbed_ = nullptr;  // a button reached with Tab
   std::uint64_t newestPicture_ = 0;
+  // The destroy requests counted when the tree was last swept.
+  std::uint64_t sweptRequests_ = 0;
   bool picturesChanged_ = false;
 };
 

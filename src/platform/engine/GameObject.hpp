@@ -105,7 +105,14 @@ class GameObject final {
   static std::uint64_t treeRevision() { return treeRevision_.load(std::memory_order_relaxed); }
 
   // Marks this object for removal at the end of the frame.
-  void destroy() { destroyed_ = true; }
+  void destroy() {
+    destroyed_ = true;
+    destroyRequests_.fetch_add(1, std::memory_order_relaxed);
+  }
+  // Grows with every destroy() anywhere: a step that saw no new request has nothing to sweep.
+  static std::uint64_t destroyRequests() {
+    return destroyRequests_.load(std::memory_order_relaxed);
+  }
   bool destroyed() const { return destroyed_; }
   // Removes children marked for removal, at any depth.
   void sweepDestroyed();
@@ -122,6 +129,7 @@ class GameObject final {
 
   static void treeChanged() { treeRevision_.fetch_add(1, std::memory_order_relaxed); }
   static inline std::atomic<std::uint64_t> treeRevision_{0};
+  static inline std::atomic<std::uint64_t> destroyRequests_{0};
 };
 
 }  // namespace quillby

@@ -71,6 +71,8 @@ TEST(ShapeCache, AShapeDrawnInPiecesShowsThePixelsOfTheWholeShape) {
       shape(84, 600, 12, 2.5f, 3, 0x80C080FF),   // tall and narrow
       shape(500, 300, 0, 6, 0, 0x00000000),      // a square ring: border only, no corners
       shape(60, 40, 8, 1, 2, 0xFFFFFFFF),        // small: drawn whole
+      shape(280, 280, 140, 0, 0, 0xFFD34AFF),    // a round sun: opaque inside its arcs
+      shape(620, 360, 120, 2, 0, 0x6CC070FF),    // a hill: big corners and a border
   };
   Log log;
   for (const ShapeKey& key : cases) {

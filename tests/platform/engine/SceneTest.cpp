@@ -260,6 +260,11 @@ TEST_F(SceneTest, ComponentListsFollowEveryChangeOfTheTree) {
   c.destroy();
   engine->step(1.0 / 60);
   EXPECT_EQ(names(), std::vector<std::string>{"a"});
+  engine->step(1.0 / 60);
+  scene.find("a")->destroy();
+  engine->step(1.0 / 60);
+  EXPECT_EQ(names(), std::vector<std::string>{});
+  EXPECT_EQ(scene.find("a"), nullptr);
 }
 
 TEST(RectTransform, ResolvesAnchorsOffsetsAndScale) {
