@@ -143,7 +143,7 @@ ShapeCache::Entry ShapeCache::made(SDL_Surface* surface) {
   return entry;
 }
 
-SDL_Texture* ShapeCache::texture(const ShapeKey& drawn) {
+ShapeCache::Entry& ShapeCache::shapeEntry(const ShapeKey& drawn) {
   const ShapeKey key = cachedShapeOf(drawn);
   auto it = entries_.find({key});
   if (it == entries_.end())
@@ -152,7 +152,11 @@ SDL_Texture* ShapeCache::texture(const ShapeKey& drawn) {
                       made(rasteriseSvg(shapeSvg(key), key.width, key.height + key.shadow)))
              .first;
   it->second.used = true;
-  return it->second.texture;
+  return it->second;
+}
+
+SDL_Texture* ShapeCache::texture(const ShapeKey& drawn) {
+  return shapeEntry(drawn).texture;
 }
 
 namespace {
@@ -177,26 +181,49 @@ SDL_Surface* stretchedStrip(SDL_Surface* shape, const PixelRect& source, int wid
 }  // namespace
 
 std::vector<DrawCommand> ShapeCache::commands(const ShapeKey& key, int x, int y) {
-  SDL_Texture* texture = this->texture(key);
-  if (texture == nullptr) return {};
-  std::vector<DrawCommand> commands = shapeCommands(key, texture, x, y);
+  auto found = drawn_.find(key);
+  if (found == drawn_.end()) {
+    Drawn drawn;
+    drawn.commands = commandsAtOrigin(key, drawn.entries);
+    found = drawn_.emplace(key, std::move(drawn)).first;
+  }
+  for (Entry* entry : found->second.entries) entry->used = true;
+  std::vector<DrawCommand> commands = found->second.commands;
   for (DrawCommand& command : commands) {
-    const PixelRect& source = command.source;
-    const PixelRect& to = command.target;
-    const bool edge = command.texture == texture &&
-                      ((source.width == 1 && to.width > 1 && source.height == to.height) ||
-                       (source.height == 1 && to.height > 1 && source.width == to.width));
-    if (!edge) continue;
-    if (SDL_Texture* stretched = this->edge(key, source, to.width, to.height)) {
-      command.texture = stretched;
-      command.source = {};
+    command.target.x += x;
+    command.target.y += y;
+    if (!command.opaque.empty()) {
+      command.opaque.x += x;
+      command.opaque.y += y;
     }
   }
   return commands;
 }
 
-SDL_Texture* ShapeCache::edge(const ShapeKey& drawn, const PixelRect& source, int width,
-                              int height) {
+std::vector<DrawCommand> ShapeCache::commandsAtOrigin(const ShapeKey& key,
+                                                      std::vector<Entry*>& entries) {
+  Entry& shape = shapeEntry(key);
+  if (shape.texture == nullptr) return {};
+  entries.push_back(&shape);
+  std::vector<DrawCommand> commands = shapeCommands(key, shape.texture, 0, 0);
+  for (DrawCommand& command : commands) {
+    const PixelRect& source = command.source;
+    const PixelRect& to = command.target;
+    const bool edge = command.texture == shape.texture &&
+                      ((source.width == 1 && to.width > 1 && source.height == to.height) ||
+                       (source.height == 1 && to.height > 1 && source.width == to.width));
+    if (!edge) continue;
+    Entry& stretched = edgeEntry(key, source, to.width, to.height);
+    if (stretched.texture == nullptr) continue;
+    entries.push_back(&stretched);
+    command.texture = stretched.texture;
+    command.source = {};
+  }
+  return commands;
+}
+
+ShapeCache::Entry& ShapeCache::edgeEntry(const ShapeKey& drawn, const PixelRect& source, int width,
+                                         int height) {
   const ShapeKey key = cachedShapeOf(drawn);
   const Cached cached{key, source.x, source.y, source.width, source.height, width, height};
   auto it = entries_.find(cached);
@@ -205,7 +232,12 @@ SDL_Texture* ShapeCache::edge(const ShapeKey& drawn, const PixelRect& source, in
     it = entries_.emplace(cached, made(stretchedStrip(shape, source, width, height))).first;
   }
   it->second.used = true;
-  return it->second.texture;
+  return it->second;
+}
+
+SDL_Texture* ShapeCache::edge(const ShapeKey& drawn, const PixelRect& source, int width,
+                              int height) {
+  return edgeEntry(drawn, source, width, height).texture;
 }
 
 bool ShapeCache::trim() {
@@ -216,6 +248,7 @@ bool ShapeCache::trim() {
       bytes_ -= it->second.bytes;
       it = entries_.erase(it);
       freed = true;
+      forgetDrawn();
     } else {
       it->second.used = false;
       ++it;
@@ -229,6 +262,7 @@ void ShapeCache::keepOnly(const std::set<SDL_Texture*>& kept) {
     if (kept.contains(entry.second.texture)) return false;
     if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     bytes_ -= entry.second.bytes;
+    forgetDrawn();
     return true;
   });
 }

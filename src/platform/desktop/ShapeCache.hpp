@@ -96,8 +96,20 @@ class ShapeCache final {
     auto operator<=>(const Cached&) const = default;
   };
   Entry made(SDL_Surface* surface);
+  Entry& shapeEntry(const ShapeKey& drawn);
+  Entry& edgeEntry(const ShapeKey& drawn, const PixelRect& source, int width, int height);
+  // The commands of `key` at (0, 0), with the entries they copy from.
+  std::vector<DrawCommand> commandsAtOrigin(const ShapeKey& key, std::vector<Entry*>& entries);
+  void forgetDrawn() { drawn_.clear(); }
 
   std::map<Cached, Entry> entries_;
+  // Each shape drawn lately, as commands at (0, 0) and the entries they use: a step draws the same
+  // shapes again and again. Dropped whenever an entry is freed.
+  struct Drawn {
+    std::vector<DrawCommand> commands;
+    std::vector<Entry*> entries;
+  };
+  std::map<ShapeKey, Drawn> drawn_;
   std::size_t bytes_ = 0;
 };
 

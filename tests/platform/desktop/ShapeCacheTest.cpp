@@ -80,6 +80,11 @@ TEST(ShapeCache, AShapeDrawnInPiecesShowsThePixelsOfTheWholeShape) {
     Canvas pieces(width + 20, height + 20), whole(width + 20, height + 20);
     ShapeCache cache(pieces.renderer(), log);
     ASSERT_NE(cache.texture(key), nullptr);
+    // The cache keeps a drawn shape's commands: drawn elsewhere first, then freed and made again,
+    // they must still be the shape's, moved to where it is drawn now.
+    cache.commands(key, 3, 7);
+    cache.keepOnly({});
+    cache.commands(key, 3, 7);
     // Drawn whole, then again in two areas, as a window draws only the part that changed.
     DrawList list;
     list.begin(width + 20, height + 20, 0xFAF6EEFF);
