@@ -124,19 +124,26 @@ std::vector<DrawCommand> shapeCommands(const ShapeKey& key, SDL_Texture* texture
 ShapeCache::ShapeCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {}
 
 ShapeCache::~ShapeCache() {
-  for (auto& [key, entry] : entries_)
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : entries_) release(entry);
 }
 
-ShapeCache::Entry ShapeCache::made(SDL_Surface* surface) {
+void ShapeCache::release(const Entry& entry) {
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  if (entry.pixels) SDL_FreeSurface(entry.pixels);
+}
+
+ShapeCache::Entry ShapeCache::made(SDL_Surface* surface, bool keepPixels) {
   Entry entry;
   if (surface != nullptr) {
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     // A stretched strip is one pixel all along: filtering it, cut to a window's changed part,
     // would blend the pixels beside it in.
     if (entry.texture != nullptr) SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
-    entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
-    SDL_FreeSurface(surface);
+    entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4 * (keepPixels ? 2 : 1);
+    if (keepPixels)
+      entry.pixels = surface;
+    else
+      SDL_FreeSurface(surface);
   }
   if (entry.texture == nullptr) log_.error("a rounded shape cannot be drawn");
   bytes_ += entry.bytes;
@@ -149,7 +156,7 @@ ShapeCache::Entry& ShapeCache::shapeEntry(const ShapeKey& drawn) {
   if (it == entries_.end())
     it = entries_
              .emplace(Cached{key},
-                      made(rasteriseSvg(shapeSvg(key), key.width, key.height + key.shadow)))
+                      made(rasteriseSvg(shapeSvg(key), key.width, key.height + key.shadow), true))
              .first;
   it->second.used = true;
   return it->second;
@@ -165,16 +172,14 @@ namespace {
 SDL_Surface* stretchedStrip(SDL_Surface* shape, const PixelRect& source, int width, int height) {
   if (shape == nullptr) return nullptr;
   SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, shape->format->format);
-  if (strip != nullptr) {
-    SDL_Rect from{source.x, source.y, source.width, source.height};
-    for (int at = 0; at < (source.width == 1 ? width : height); ++at) {
-      SDL_Rect to{source.width == 1 ? at : 0, source.height == 1 ? at : 0, source.width,
-                  source.height};
-      SDL_SetSurfaceBlendMode(shape, SDL_BLENDMODE_NONE);
-      SDL_BlitSurface(shape, &from, strip, &to);
-    }
+  if (strip == nullptr) return nullptr;
+  SDL_SetSurfaceBlendMode(shape, SDL_BLENDMODE_NONE);
+  SDL_Rect from{source.x, source.y, source.width, source.height};
+  for (int at = 0; at < (source.width == 1 ? width : height); ++at) {
+    SDL_Rect to{source.width == 1 ? at : 0, source.height == 1 ? at : 0, source.width,
+                source.height};
+    SDL_BlitSurface(shape, &from, strip, &to);
   }
-  SDL_FreeSurface(shape);
   return strip;
 }
 
@@ -228,8 +233,8 @@ ShapeCache::Entry& ShapeCache::edgeEntry(const ShapeKey& drawn, const PixelRect&
   const Cached cached{key, source.x, source.y, source.width, source.height, width, height};
   auto it = entries_.find(cached);
   if (it == entries_.end()) {
-    SDL_Surface* shape = rasteriseSvg(shapeSvg(key), key.width, key.height + key.shadow);
-    it = entries_.emplace(cached, made(stretchedStrip(shape, source, width, height))).first;
+    SDL_Surface* shape = shapeEntry(drawn).pixels;
+    it = entries_.emplace(cached, made(stretchedStrip(shape, source, width, height), false)).first;
   }
   it->second.used = true;
   return it->second;
@@ -244,7 +249,7 @@ bool ShapeCache::trim() {
   bool freed = false;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (bytes_ > kBudgetBytes && !it->second.used) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      release(it->second);
       bytes_ -= it->second.bytes;
       it = entries_.erase(it);
       freed = true;
@@ -260,7 +265,7 @@ bool ShapeCache::trim() {
 void ShapeCache::keepOnly(const std::set<SDL_Texture*>& kept) {
   std::erase_if(entries_, [&](auto& entry) {
     if (kept.contains(entry.second.texture)) return false;
-    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    release(entry.second);
     bytes_ -= entry.second.bytes;
     forgetDrawn();
     return true;

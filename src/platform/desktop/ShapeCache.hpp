@@ -83,6 +83,9 @@ class ShapeCache final {
  private:
   struct Entry {
     SDL_Texture* texture = nullptr;
+    // A shape's rasterised pixels, kept (they are small) so that its edges are cut from them
+    // without rasterising it again at each new length; null for an edge.
+    SDL_Surface* pixels = nullptr;
     std::size_t bytes = 0;
     bool used = false;
   };
@@ -95,7 +98,8 @@ class ShapeCache final {
     int pieceX = 0, pieceY = 0, pieceWidth = 0, pieceHeight = 0, width = 0, height = 0;
     auto operator<=>(const Cached&) const = default;
   };
-  Entry made(SDL_Surface* surface);
+  Entry made(SDL_Surface* surface, bool keepPixels);
+  static void release(const Entry& entry);
   Entry& shapeEntry(const ShapeKey& drawn);
   Entry& edgeEntry(const ShapeKey& drawn, const PixelRect& source, int width, int height);
   // The commands of `key` at (0, 0), with the entries they copy from.
