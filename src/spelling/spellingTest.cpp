@@ -4,6 +4,7 @@
 #include "core/choice.hpp"
 #include "core/login.hpp"
 #include "lists/CustomListStore.hpp"
+#include "lists/ReachabilityWait.hpp"
 #include "lists/customSpellingLists.hpp"
 #include "lists/spellingLists.hpp"
 #include "lists/testOrPractice.hpp"
@@ -189,8 +190,10 @@ void spellingTest::start() {
   setText("coins", std::to_string(login::coinsCounter));
   setText("currentUser", login::selectedChild);
   wordCount = 0;
-  voiceChoicePending_ = true;
-  chooseVoiceOnceReachabilityKnown();
+  // Before the first answer on whether the internet can be reached, choosing would settle on the
+  // device voice for the whole test: the choice waits for it.
+  startRoutine(onceReachabilityAnswered(*services().reachability, awaitingReachability_,
+                                        [this] { chooseVoiceAtStart(); }));
 }
 
 void spellingTest::onDestroy() {
@@ -245,7 +248,6 @@ void spellingTest::setUpGameStart() {
 // --- Frame ---------------------------------------------------------------------------------------
 
 void spellingTest::update() {
-  chooseVoiceOnceReachabilityKnown();
   updateGridGame();
   updateVoiceButtons();
   if (!online() && object("selectVoice").activeSelf()) {

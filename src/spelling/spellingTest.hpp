@@ -226,7 +226,6 @@ class spellingTest final : public Behaviour {
   bool online() const;
   void explainVoiceNotice();
   void chooseVoiceAtStart();
-  void chooseVoiceOnceReachabilityKnown();
   void showVoiceOption();
   Routine speakInCloud(std::string text);
   Routine awaitVoices(std::shared_ptr<HttpCall> call);
@@ -236,7 +235,7 @@ class spellingTest final : public Behaviour {
 
   std::unique_ptr<CloudVoice> cloudVoice_;
   bool cloudReachable_ = true;
-  bool voiceChoicePending_ = false;
+  bool awaitingReachability_ = false;
   // The voice keys as they stood before the panel first wrote them, kept until the voice service
   // first answers: each time it cannot be reached they are put back, so nothing about the voice
   // is saved.

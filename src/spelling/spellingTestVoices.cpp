@@ -97,16 +97,6 @@ void spellingTest::putBackVoiceKeys() {
     prefs.deleteKey("languageCode");
 }
 
-// A test opened before the first answer on whether the internet can be reached waits for it
-// (a few seconds at most): choosing at once would settle on the device voice for the whole test.
-void spellingTest::chooseVoiceOnceReachabilityKnown() {
-  if (!voiceChoicePending_) return;
-  Reachability* reachability = services().reachability;
-  if (reachability != nullptr && !reachability->answered()) return;
-  voiceChoicePending_ = false;
-  chooseVoiceAtStart();
-}
-
 void spellingTest::chooseVoiceAtStart() {
   if (currentvoicestring == kSynth) {
     setSynthVoice();
