@@ -36,15 +36,8 @@ std::vector<Behaviour*> Scene::behaviours() const {
   // Every behaviour of each object, not only its first as all<Behaviour>() would give: kept
   // under a key of its own.
   struct EveryBehaviour {};
-  const std::vector<void*>& found =
-      walked(typeid(EveryBehaviour), [this](std::vector<void*>& into) {
-        const std::vector<Behaviour*> behaviours = behavioursUnder(root_);
-        into.assign(behaviours.begin(), behaviours.end());
-      });
-  std::vector<Behaviour*> result;
-  result.reserve(found.size());
-  for (void* behaviour : found) result.push_back(static_cast<Behaviour*>(behaviour));
-  return result;
+  return kept<Behaviour>(typeid(EveryBehaviour),
+                         [this](std::vector<Behaviour*>& into) { into = behavioursUnder(root_); });
 }
 
 const std::vector<void*>& Scene::walked(

@@ -44,15 +44,7 @@ class Scene final {
   // the tree next changes, since steps ask for the same lists several times over.
   template <typename T>
   std::vector<T*> all() const {
-    const std::vector<void*>& found = walked(typeid(T), [this](std::vector<void*>& into) {
-      std::vector<T*> typed;
-      root_.collectInChildren(typed);
-      into.assign(typed.begin(), typed.end());
-    });
-    std::vector<T*> result;
-    result.reserve(found.size());
-    for (void* component : found) result.push_back(static_cast<T*>(component));
-    return result;
+    return kept<T>(typeid(T), [this](std::vector<T*>& into) { root_.collectInChildren(into); });
   }
 
   // A copy of `original` made a child of `parent`; its behaviours start on the next frame.
@@ -104,6 +96,19 @@ class Scene final {
   };
   const std::vector<void*>& walked(const std::type_info& kind,
                                    const std::function<void(std::vector<void*>&)>& walk) const;
+  // The walk `collect` makes of the tree, kept under `key` until the tree changes.
+  template <typename T, typename Collect>
+  std::vector<T*> kept(const std::type_info& key, Collect collect) const {
+    const std::vector<void*>& found = walked(key, [&collect](std::vector<void*>& into) {
+      std::vector<T*> typed;
+      collect(typed);
+      into.assign(typed.begin(), typed.end());
+    });
+    std::vector<T*> result;
+    result.reserve(found.size());
+    for (void* item : found) result.push_back(static_cast<T*>(item));
+    return result;
+  }
   mutable std::map<std::type_index, Walk> walks_;
 };
 
