@@ -91,22 +91,21 @@ std::vector<ShapePiece> piecesOf(const ShapeKey& key) {
   return pieces;
 }
 
-std::vector<DrawCommand> shapeCommands(const ShapeKey& key, SDL_Texture* texture, int x, int y) {
+std::vector<DrawCommand> shapeCommands(const ShapeKey& key, SDL_Texture* texture) {
   PixelRect opaque;
   if ((key.fill & 0xFF) == 0xFF && (key.borderTenths == 0 || (key.borderColour & 0xFF) == 0xFF)) {
     // Inside the corners' arcs: a corner of radius r leaves the square r(1 - 1/sqrt 2) in from
     // both sides whole, and one pixel more clears its soft edge.
     const double radius = key.radiusTenths / 10.0;
     const int inset = static_cast<int>(std::ceil(radius * (1 - 1 / std::sqrt(2.0)))) + 1;
-    opaque = {x + inset, y + inset, key.width - inset * 2, key.height - inset * 2};
+    opaque = {inset, inset, key.width - inset * 2, key.height - inset * 2};
   }
   std::vector<DrawCommand> commands;
   for (const ShapePiece& piece : piecesOf(key)) {
     DrawCommand command;
     command.texture = texture;
     command.source = piece.source;
-    command.target = {x + piece.target.x, y + piece.target.y, piece.target.width,
-                      piece.target.height};
+    command.target = piece.target;
     if (!opaque.empty()) command.opaque = command.target.intersected(opaque);
     // The middle stretched both ways from one pixel of an opaque fill is that fill: a plain fill
     // gives the same pixels without a scaled, blended copy.
@@ -210,7 +209,7 @@ std::vector<DrawCommand> ShapeCache::commandsAtOrigin(const ShapeKey& key,
   Entry& shape = shapeEntry(key);
   if (shape.texture == nullptr) return {};
   entries.push_back(&shape);
-  std::vector<DrawCommand> commands = shapeCommands(key, shape.texture, 0, 0);
+  std::vector<DrawCommand> commands = shapeCommands(key, shape.texture);
   for (DrawCommand& command : commands) {
     const PixelRect& source = command.source;
     const PixelRect& to = command.target;
@@ -238,11 +237,6 @@ ShapeCache::Entry& ShapeCache::edgeEntry(const ShapeKey& drawn, const PixelRect&
   }
   it->second.used = true;
   return it->second;
-}
-
-SDL_Texture* ShapeCache::edge(const ShapeKey& drawn, const PixelRect& source, int width,
-                              int height) {
-  return edgeEntry(drawn, source, width, height).texture;
 }
 
 bool ShapeCache::trim() {

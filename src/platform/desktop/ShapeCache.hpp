@@ -46,10 +46,10 @@ ShapeKey cachedShapeOf(const ShapeKey& key);
 // same all along it (nine slices at most; one when nothing was shortened).
 std::vector<ShapePiece> piecesOf(const ShapeKey& key);
 
-// The commands that draw `key` with its top-left corner at `x`, `y` from `texture` (the cache's
+// The commands that draw `key` with its top-left corner at the origin from `texture` (the cache's
 // texture of it); a piece inside the shape, clear of its corners and soft edge, is marked opaque
 // when the shape's colours are.
-std::vector<DrawCommand> shapeCommands(const ShapeKey& key, SDL_Texture* texture, int x, int y);
+std::vector<DrawCommand> shapeCommands(const ShapeKey& key, SDL_Texture* texture);
 
 // Rounded shapes rasterised, shadow included, at the size they are drawn along their short
 // sides (cachedShapeOf). A texture is made again when its shape's size or colours change;
@@ -64,14 +64,10 @@ class ShapeCache final {
   // The texture of cachedShapeOf(key), to draw with piecesOf(key); null when it cannot be made.
   SDL_Texture* texture(const ShapeKey& key);
   // The commands that draw `key` with its top-left corner at `x`, `y`: shapeCommands from the
-  // shape's texture, each edge stretched from a strip copied from its own texture instead (see
-  // edge). Empty when the shape cannot be drawn.
+  // shape's texture, except that each edge (a strip one pixel long stretched along a side) is
+  // copied from a texture of its own at the length it is drawn: a plain copy where the stretch
+  // costs a scaled one at every frame. Empty when the shape cannot be drawn.
   std::vector<DrawCommand> commands(const ShapeKey& key, int x, int y);
-  // One edge of a drawn shape as its own texture at the length it is drawn: the piece `source`
-  // of the texture of cachedShapeOf(key), one pixel along one side, stretched to `width` x
-  // `height`. Copied at its own size it costs a plain copy where the stretch costs a scaled one
-  // at every frame; it holds a panel's edge only, not its inside. Null when it cannot be made.
-  SDL_Texture* edge(const ShapeKey& key, const PixelRect& source, int width, int height);
   // Frees textures not used since the last call while over budget; true when any was freed.
   bool trim();
   std::size_t size() const { return entries_.size(); }
@@ -101,6 +97,7 @@ class ShapeCache final {
   Entry made(SDL_Surface* surface, bool keepPixels);
   static void release(const Entry& entry);
   Entry& shapeEntry(const ShapeKey& drawn);
+  // The edge `source` of the texture of cachedShapeOf(drawn) stretched to `width` x `height`.
   Entry& edgeEntry(const ShapeKey& drawn, const PixelRect& source, int width, int height);
   // The commands of `key` at (0, 0), with the entries they copy from.
   std::vector<DrawCommand> commandsAtOrigin(const ShapeKey& key, std::vector<Entry*>& entries);
