@@ -97,6 +97,10 @@ void AnimationPlayer::advance(double seconds) {
   const AnimationClip& clip = clips_->find(current_)->second;
   const float posedBefore = posedTime(time_);
   time_ += static_cast<float>(seconds);
+  // A loop's time is kept within its first round, so that each round poses the figure exactly as
+  // the first did (and its turned parts are drawn from the copies that round made).
+  if (clip.loop && clip.duration > 0 && time_ >= clip.duration)
+    time_ = std::fmod(time_, clip.duration);
   if (!clip.loop && time_ >= clip.duration) {
     // A passing reaction ends: the animator goes back to the state its bools pick.
     if (Animator* animator = gameObject().get<Animator>();

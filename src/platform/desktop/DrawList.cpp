@@ -35,6 +35,14 @@ PixelRect PixelRect::intersected(const PixelRect& other) const {
 
 namespace {
 
+// A fill of a fully clear colour (the rect of an invisible area that takes presses) leaves every
+// pixel as it was: it is not drawn, and adding or removing it changes nothing on screen.
+bool paintsNothing(const DrawCommand& command) {
+  return command.texture == nullptr && command.vertices.empty() && (command.colour & 0xFF) == 0;
+}
+
+}  // namespace
+
 // A turned command's pixels lie around its target's corners turned about the pivot; the turn is
 // taken both ways (which way the renderer turns does not matter then), with a margin for the
 // renderer's rounding and the soft edge of its filtering.
@@ -60,14 +68,6 @@ PixelRect unclippedBounds(const DrawCommand& command) {
   return {x, y, static_cast<int>(std::ceil(right)) + kMargin - x,
           static_cast<int>(std::ceil(bottom)) + kMargin - y};
 }
-
-// A fill of a fully clear colour (the rect of an invisible area that takes presses) leaves every
-// pixel as it was: it is not drawn, and adding or removing it changes nothing on screen.
-bool paintsNothing(const DrawCommand& command) {
-  return command.texture == nullptr && command.vertices.empty() && (command.colour & 0xFF) == 0;
-}
-
-}  // namespace
 
 PixelRect bounds(const DrawCommand& command) {
   const PixelRect unclipped = unclippedBounds(command);

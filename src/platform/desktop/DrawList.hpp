@@ -49,6 +49,8 @@ struct DrawCommand {
 // The pixels a command may touch: its target, or for a turned one the box around its target
 // turned about its pivot; inside its clip.
 PixelRect bounds(const DrawCommand& command);
+// The same before its clip.
+PixelRect unclippedBounds(const DrawCommand& command);
 
 // The picture of one frame as a list of draw commands, kept beside the picture the window shows.
 // Every frame the renderer builds the list afresh from the scene (cheap: textures are cached);

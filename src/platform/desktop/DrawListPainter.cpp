@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/desktop/DrawList.hpp"
+#include "platform/desktop/TurnedCopies.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -130,7 +131,8 @@ int paintOpaqueInside(SDL_Renderer* renderer, const DrawCommand& command, const 
 }
 
 int paintArea(SDL_Renderer* renderer, const DrawList& list,
-              const std::vector<const DrawCommand*>& visible, const PixelRect& area) {
+              const std::vector<const DrawCommand*>& visible, const PixelRect& area,
+              const TurnedCopies* turned) {
   if (area.empty()) return 0;
   int refused = 0;
   const SDL_Rect whole = sdlRect(area);
@@ -138,7 +140,9 @@ int paintArea(SDL_Renderer* renderer, const DrawList& list,
   setDrawColour(renderer, list.background());
   SDL_RenderFillRect(renderer, &whole);
   PixelRect clipSet = area;
-  for (const DrawCommand* command : visible) {
+  DrawCommand copy;
+  for (const DrawCommand* listed : visible) {
+    const DrawCommand* command = turned ? &turned->drawnAs(*listed, copy) : listed;
     const PixelRect clip = command->clipped ? area.intersected(command->clip) : area;
     if (!bounds(*command).intersects(clip)) continue;
     if (hasOpaqueInside(*command) && clip.intersects(command->opaque)) {
@@ -158,15 +162,18 @@ int paintArea(SDL_Renderer* renderer, const DrawList& list,
 
 }  // namespace
 
-int paint(SDL_Renderer* renderer, const DrawList& list, const PixelRect& area) {
-  return paint(renderer, list, std::vector<PixelRect>{area});
+int paint(SDL_Renderer* renderer, const DrawList& list, const PixelRect& area,
+          TurnedCopies* turned) {
+  return paint(renderer, list, std::vector<PixelRect>{area}, turned);
 }
 
-int paint(SDL_Renderer* renderer, const DrawList& list, const std::vector<PixelRect>& areas) {
+int paint(SDL_Renderer* renderer, const DrawList& list, const std::vector<PixelRect>& areas,
+          TurnedCopies* turned) {
   if (areas.empty()) return 0;
   const auto visible = list.visible();
+  if (turned != nullptr) turned->prepare(visible);
   int refused = 0;
-  for (const PixelRect& area : areas) refused += paintArea(renderer, list, visible, area);
+  for (const PixelRect& area : areas) refused += paintArea(renderer, list, visible, area, turned);
   return refused;
 }
 

@@ -22,6 +22,7 @@ class Scene;
 class GameObject;
 class InputField;
 class SdlRenderer;
+class TurnedCopies;
 
 enum class WindowMode { Shown, Headless };
 
@@ -74,6 +75,8 @@ class SdlFrontEnd final {
   Engine::WindowView view() const;
   float scale() const;
   void holdCurrentPicture();
+  // Null when the renderer turns copies itself.
+  TurnedCopies* turnedCopies();
 
   Log& log_;
   std::filesystem::path assetFolder_;

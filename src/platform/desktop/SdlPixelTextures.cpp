@@ -27,7 +27,8 @@ SDL_Texture* SdlPixelTextures::textureOf(const Picture* picture) {
   return texture;
 }
 
-void SdlPixelTextures::endFrame() {
+std::vector<SDL_Texture*> SdlPixelTextures::endFrame() {
+  std::vector<SDL_Texture*> freed;
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.drawn) {
       it->second.drawn = false;
@@ -35,8 +36,10 @@ void SdlPixelTextures::endFrame() {
       continue;
     }
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    freed.push_back(it->second.texture);
     it = textures_.erase(it);
   }
+  return freed;
 }
 
 }  // namespace quillby

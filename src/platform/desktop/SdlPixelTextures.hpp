@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,8 +22,8 @@ class SdlPixelTextures final {
 
   // Null for an empty picture.
   SDL_Texture* textureOf(const Picture* picture);
-  // Frees the textures this frame did not draw.
-  void endFrame();
+  // Frees the textures this frame did not draw; returns them (their addresses may come back).
+  std::vector<SDL_Texture*> endFrame();
 
  private:
   struct Entry {

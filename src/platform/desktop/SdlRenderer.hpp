@@ -12,6 +12,7 @@
 #include "platform/desktop/SdlFonts.hpp"
 #include "platform/desktop/ShapeCache.hpp"
 #include "platform/desktop/SvgRaster.hpp"
+#include "platform/desktop/TurnedCopies.hpp"
 #include "platform/engine/Geometry.hpp"
 #include "platform/engine/TextFits.hpp"
 #include "platform/engine/TextLayout.hpp"
@@ -52,6 +53,8 @@ class SdlRenderer final {
   bool build(Scene& scene, float scale, int width, int height, const InputField* focused,
              std::uint64_t frame, const GameObject* focusRing = nullptr);
   DrawList& list() { return list_; }
+  // The turned copies of this renderer's textures, for the painter in software.
+  TurnedCopies& turnedCopies() { return turned_; }
   std::size_t cachedTextures() const {
     return texts_.size() + pictures_.size() + parts_.size() + shapes_.size();
   }
@@ -102,6 +105,7 @@ class SdlRenderer final {
   SceneTextFits textFits_{textLayout_};
   std::map<TextKey, std::tuple<SDL_Texture*, int, int>> texts_;
   ShapeCache shapes_;
+  TurnedCopies turned_;
   DrawList list_;
   std::map<std::tuple<std::string, int, int, PictureSize>, SDL_Texture*> pictures_;
   std::map<std::string, std::string> pictureSources_;

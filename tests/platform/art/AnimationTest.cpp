@@ -17,7 +17,9 @@ constexpr const char* kClips = R"({
   "hop": {"duration": 1, "loop": true,
           "tracks": {"root": [{"t": 0}, {"t": 0.5, "y": -0.2}, {"t": 1}]}},
   "idle": {"duration": 2, "loop": true, "tracks": {"root": [{"t": 0}, {"t": 1, "sy": 1.1}, {"t": 2}]}},
-  "sit": {"duration": 1, "loop": true, "tracks": {"root": [{"t": 0, "sy": 0.8}, {"t": 1, "sy": 0.8}]}}
+  "sit": {"duration": 1, "loop": true, "tracks": {"root": [{"t": 0, "sy": 0.8}, {"t": 1, "sy": 0.8}]}},
+  "sway": {"duration": 4, "loop": true,
+           "tracks": {"head": [{"t": 0}, {"t": 1, "r": -6}, {"t": 2}, {"t": 3, "r": 6}, {"t": 4}]}}
 })";
 
 std::shared_ptr<const AnimationLibrary> clips() {
@@ -114,6 +116,24 @@ TEST_F(Figure, AClipPosesThePartsAtItsOwnRateNotAtEveryStep) {
   EXPECT_GT(changes, 6);
   EXPECT_LE(changes, 12);
   EXPECT_GT(heights.size(), 4u);
+}
+
+// The screen keeps each turn of a part it has drawn: a loop that has run for minutes must turn its
+// parts to exactly the angles of its first round, not to ones a rounding away.
+TEST_F(Figure, ALoopPosesItsPartsInEveryRoundExactlyAsInTheFirst) {
+  ASSERT_TRUE(player->play("sway"));
+  std::set<float> firstRound;
+  for (int step = 0; step < 4 * 60; ++step) {
+    player->advance(1.0 / 60);
+    firstRound.insert(head->rect().rotation.z);
+  }
+  ASSERT_GT(firstRound.size(), 10u);
+  std::set<float> later;
+  for (int step = 0; step < 200 * 4 * 60; ++step) {
+    player->advance(1.0 / 60);
+    if (!firstRound.contains(head->rect().rotation.z)) later.insert(head->rect().rotation.z);
+  }
+  EXPECT_TRUE(later.empty()) << later.size() << " angles the first round did not have";
 }
 
 TEST_F(Figure, ThePlayerFollowsItsAnimatorsState) {

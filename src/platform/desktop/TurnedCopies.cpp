@@ -1,0 +1,144 @@
+#include "platform/desktop/TurnedCopies.hpp"
+
+#include <SDL.h>
+
+namespace quillby {
+namespace {
+
+// A figure's loop comes back to each of its poses within a few seconds.
+constexpr std::uint64_t kUndrawnMilliseconds = 10'000;
+
+}  // namespace
+
+TurnedCopies::~TurnedCopies() {
+  clear();
+}
+
+bool TurnedCopies::isTurned(const DrawCommand& command) {
+  return command.texture != nullptr && command.vertices.empty() &&
+         (command.angle != 0 || command.flip != 0);
+}
+
+TurnedCopies::Key TurnedCopies::keyOf(const DrawCommand& command) {
+  const PixelRect& from = command.source;
+  return {command.texture,
+          from.x,
+          from.y,
+          from.width,
+          from.height,
+          command.target.width,
+          command.target.height,
+          command.angle,
+          command.pivoted,
+          command.pivoted ? command.pivotX : 0,
+          command.pivoted ? command.pivotY : 0,
+          command.flip};
+}
+
+void TurnedCopies::prepare(const std::vector<const DrawCommand*>& commands) {
+  const std::uint64_t now = SDL_GetTicks64();
+  for (const DrawCommand* command : commands) {
+    if (!isTurned(*command)) continue;
+    const Key key = keyOf(*command);
+    auto it = copies_.find(key);
+    if (it == copies_.end()) {
+      const PixelRect box = unclippedBounds(*command);
+      const std::size_t bytes = static_cast<std::size_t>(box.width) * box.height * 4;
+      if (box.empty() || bytes_ + bytes > byteLimit_) continue;
+      Copy copy = make(*command);
+      if (copy.texture == nullptr) continue;
+      bytes_ += bytes;
+      ++made_;
+      it = copies_.emplace(key, copy).first;
+    }
+    it->second.lastDrawn = now;
+  }
+  if (now > kUndrawnMilliseconds) freeUndrawnSince(now - kUndrawnMilliseconds);
+}
+
+// The turn drawn by the renderer itself, into a clear texture the size of the turned box, with
+// blending off so that the texture holds the turned pixels and their coverage as they are. It is
+// untinted: the tint is the copy's, as it would have been the turn's.
+TurnedCopies::Copy TurnedCopies::make(const DrawCommand& command) const {
+  const PixelRect box = unclippedBounds(command);
+  Copy copy{nullptr, box.x - command.target.x, box.y - command.target.y, box.width, box.height};
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, box.width, box.height);
+  if (texture == nullptr) return copy;
+  SDL_Texture* shown = SDL_GetRenderTarget(renderer_);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND, drawBlend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(command.texture, &blend);
+  SDL_GetRenderDrawBlendMode(renderer_, &drawBlend);
+  int drawn = SDL_SetRenderTarget(renderer_, texture);
+  if (drawn == 0) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(command.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(command.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(command.texture, 255);
+    const SDL_Rect source{command.source.x, command.source.y, command.source.width,
+                          command.source.height};
+    const SDL_Rect target{-copy.offsetX, -copy.offsetY, command.target.width,
+                          command.target.height};
+    const SDL_Point pivot{command.pivotX, command.pivotY};
+    drawn = SDL_RenderCopyEx(renderer_, command.texture, command.source.empty() ? nullptr : &source,
+                             &target, command.angle, command.pivoted ? &pivot : nullptr,
+                             static_cast<SDL_RendererFlip>(command.flip));
+    SDL_SetTextureBlendMode(command.texture, blend);
+    SDL_SetRenderDrawBlendMode(renderer_, drawBlend);
+    SDL_SetRenderTarget(renderer_, shown);
+  }
+  if (drawn != 0) {
+    SDL_DestroyTexture(texture);
+    return copy;
+  }
+  SDL_SetTextureBlendMode(texture, blend);
+  copy.texture = texture;
+  return copy;
+}
+
+const DrawCommand& TurnedCopies::drawnAs(const DrawCommand& command, DrawCommand& scratch) const {
+  if (!isTurned(command)) return command;
+  const auto it = copies_.find(keyOf(command));
+  if (it == copies_.end()) return command;
+  const Copy& copy = it->second;
+  scratch = DrawCommand{};
+  scratch.texture = copy.texture;
+  scratch.target = {command.target.x + copy.offsetX, command.target.y + copy.offsetY, copy.width,
+                    copy.height};
+  scratch.colour = command.colour;
+  scratch.clipped = command.clipped;
+  scratch.clip = command.clip;
+  return scratch;
+}
+
+void TurnedCopies::freeWhere(const std::function<bool(const Key&, const Copy&)>& freed) {
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (!freed(it->first, it->second)) {
+      ++it;
+      continue;
+    }
+    bytes_ -= static_cast<std::size_t>(it->second.width) * it->second.height * 4;
+    SDL_DestroyTexture(it->second.texture);
+    it = copies_.erase(it);
+  }
+}
+
+void TurnedCopies::freeUndrawnSince(std::uint64_t time) {
+  freeWhere([time](const Key&, const Copy& copy) { return copy.lastDrawn < time; });
+}
+
+void TurnedCopies::forget(SDL_Texture* texture) {
+  freeWhere([texture](const Key& key, const Copy&) { return std::get<0>(key) == texture; });
+}
+
+void TurnedCopies::keepOnly(const std::set<SDL_Texture*>& textures) {
+  freeWhere([&](const Key& key, const Copy&) { return !textures.contains(std::get<0>(key)); });
+}
+
+void TurnedCopies::clear() {
+  freeWhere([](const Key&, const Copy&) { return true; });
+}
+
+}  // namespace quillby
