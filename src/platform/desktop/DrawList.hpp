@@ -37,6 +37,9 @@ struct DrawCommand {
   bool pivoted = false;
   int pivotX = 0, pivotY = 0;
   int flip = 0;  // 1 horizontal, 2 vertical
+  // A figure's part, which its animation turns, mirrors or squashes to the same few poses over
+  // and over: a copy of each pose is worth keeping (`PosedCopies`).
+  bool posed = false;
   // The part of the target this command paints fully opaque; empty when none is known.
   PixelRect opaque;
   bool clipped = false;

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "platform/desktop/DrawList.hpp"
-#include "platform/desktop/TurnedCopies.hpp"
+#include "platform/desktop/PosedCopies.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -132,7 +132,7 @@ int paintOpaqueInside(SDL_Renderer* renderer, const DrawCommand& command, const 
 
 int paintArea(SDL_Renderer* renderer, const DrawList& list,
               const std::vector<const DrawCommand*>& visible, const PixelRect& area,
-              const TurnedCopies* turned) {
+              const PosedCopies* posed) {
   if (area.empty()) return 0;
   int refused = 0;
   const SDL_Rect whole = sdlRect(area);
@@ -142,7 +142,7 @@ int paintArea(SDL_Renderer* renderer, const DrawList& list,
   PixelRect clipSet = area;
   DrawCommand copy;
   for (const DrawCommand* listed : visible) {
-    const DrawCommand* command = turned ? &turned->drawnAs(*listed, copy) : listed;
+    const DrawCommand* command = posed ? &posed->drawnAs(*listed, copy) : listed;
     const PixelRect clip = command->clipped ? area.intersected(command->clip) : area;
     if (!bounds(*command).intersects(clip)) continue;
     if (hasOpaqueInside(*command) && clip.intersects(command->opaque)) {
@@ -162,18 +162,17 @@ int paintArea(SDL_Renderer* renderer, const DrawList& list,
 
 }  // namespace
 
-int paint(SDL_Renderer* renderer, const DrawList& list, const PixelRect& area,
-          TurnedCopies* turned) {
-  return paint(renderer, list, std::vector<PixelRect>{area}, turned);
+int paint(SDL_Renderer* renderer, const DrawList& list, const PixelRect& area, PosedCopies* posed) {
+  return paint(renderer, list, std::vector<PixelRect>{area}, posed);
 }
 
 int paint(SDL_Renderer* renderer, const DrawList& list, const std::vector<PixelRect>& areas,
-          TurnedCopies* turned) {
+          PosedCopies* posed) {
   if (areas.empty()) return 0;
   const auto visible = list.visible();
-  if (turned != nullptr) turned->prepare(visible);
+  if (posed != nullptr) posed->prepare(visible);
   int refused = 0;
-  for (const PixelRect& area : areas) refused += paintArea(renderer, list, visible, area, turned);
+  for (const PixelRect& area : areas) refused += paintArea(renderer, list, visible, area, posed);
   return refused;
 }
 

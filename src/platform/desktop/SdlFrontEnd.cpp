@@ -247,7 +247,7 @@ bool SdlFrontEnd::draw(Scene& scene, const InputField* focused, std::uint64_t fr
   const PixelRect whole{0, 0, width, height};
   const std::vector<PixelRect> areas =
       rendererKind_ == RendererKind::Software ? list.changedAreas() : std::vector<PixelRect>{whole};
-  if (const int refused = paint(renderer_, list, areas, turnedCopies()); refused > 0)
+  if (const int refused = paint(renderer_, list, areas, posedCopies()); refused > 0)
     log_.error("the renderer refused " + std::to_string(refused) +
                " draw command(s): " + SDL_GetError());
   list.markShown();
@@ -260,8 +260,8 @@ bool SdlFrontEnd::draw(Scene& scene, const InputField* focused, std::uint64_t fr
 }
 
 // An accelerated renderer turns a copy as cheaply as it copies it.
-TurnedCopies* SdlFrontEnd::turnedCopies() {
-  return rendererKind_ == RendererKind::Software ? &drawer_->turnedCopies() : nullptr;
+PosedCopies* SdlFrontEnd::posedCopies() {
+  return rendererKind_ == RendererKind::Software ? &drawer_->posedCopies() : nullptr;
 }
 
 // In software only the part drawn is copied to the screen.
@@ -286,7 +286,7 @@ void SdlFrontEnd::holdCurrentPicture() {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   presentAreas_ = {PixelRect{0, 0, width, height}};
-  paint(renderer_, drawer_->list(), presentAreas_.front(), turnedCopies());
+  paint(renderer_, drawer_->list(), presentAreas_.front(), posedCopies());
   bufferCurrent_ = true;
 }
 

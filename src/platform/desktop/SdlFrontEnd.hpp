@@ -22,7 +22,7 @@ class Scene;
 class GameObject;
 class InputField;
 class SdlRenderer;
-class TurnedCopies;
+class PosedCopies;
 
 enum class WindowMode { Shown, Headless };
 
@@ -76,7 +76,7 @@ class SdlFrontEnd final {
   float scale() const;
   void holdCurrentPicture();
   // Null when the renderer turns copies itself.
-  TurnedCopies* turnedCopies();
+  PosedCopies* posedCopies();
 
   Log& log_;
   std::filesystem::path assetFolder_;

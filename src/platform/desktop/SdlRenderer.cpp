@@ -65,7 +65,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, std::filesystem::path
       log_(log),
       assetFolder_(std::move(assetFolder)),
       shapes_(renderer, log),
-      turned_(renderer),
+      posed_(renderer),
       pixelTextures_(std::make_unique<SdlPixelTextures>(renderer)) {}
 
 SdlRenderer::~SdlRenderer() {
@@ -103,7 +103,7 @@ bool SdlRenderer::build(Scene& scene, float scale, int width, int height, const 
   focusRing_ = focusRing;
   textFits_.begin(scene, scale);
   for (const auto& child : scene.root().children()) drawObject(scene, *child, focused);
-  for (SDL_Texture* freed : pixelTextures_->endFrame()) turned_.forget(freed);
+  for (SDL_Texture* freed : pixelTextures_->endFrame()) posed_.forget(freed);
   return list_.changed();
 }
 
@@ -432,7 +432,7 @@ void SdlRenderer::freeLeftBehind() {
   std::erase_if(pictures_, [&](auto& entry) { return unused(entry.second); });
   std::erase_if(parts_, [&](auto& entry) { return unused(entry.second.texture); });
   shapes_.keepOnly(drawn);
-  turned_.keepOnly(drawn);
+  posed_.keepOnly(drawn);
   // The list shown is the last one built (a list that differs is drawn at once), so none of its
   // textures was freed: it still tells what the window shows.
   releaseFreedMemory();
@@ -445,7 +445,7 @@ void SdlRenderer::trimCaches() {
       texts_.size() > kCacheLimit || parts_.size() > kCacheLimit || pictures_.size() > kCacheLimit;
   if (shapes_.trim() || freed) {
     list_.invalidate();
-    turned_.clear();
+    posed_.clear();
   }
   if (texts_.size() > kCacheLimit) {
     for (auto& [key, entry] : texts_) SDL_DestroyTexture(std::get<0>(entry));

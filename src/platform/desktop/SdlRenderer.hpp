@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/desktop/DrawList.hpp"
+#include "platform/desktop/PosedCopies.hpp"
 #include "platform/desktop/SdlFonts.hpp"
 #include "platform/desktop/ShapeCache.hpp"
 #include "platform/desktop/SvgRaster.hpp"
-#include "platform/desktop/TurnedCopies.hpp"
 #include "platform/engine/Geometry.hpp"
 #include "platform/engine/TextFits.hpp"
 #include "platform/engine/TextLayout.hpp"
@@ -54,7 +54,7 @@ class SdlRenderer final {
              std::uint64_t frame, const GameObject* focusRing = nullptr);
   DrawList& list() { return list_; }
   // The turned copies of this renderer's textures, for the painter in software.
-  TurnedCopies& turnedCopies() { return turned_; }
+  PosedCopies& posedCopies() { return posed_; }
   std::size_t cachedTextures() const {
     return texts_.size() + pictures_.size() + parts_.size() + shapes_.size();
   }
@@ -105,7 +105,7 @@ class SdlRenderer final {
   SceneTextFits textFits_{textLayout_};
   std::map<TextKey, std::tuple<SDL_Texture*, int, int>> texts_;
   ShapeCache shapes_;
-  TurnedCopies turned_;
+  PosedCopies posed_;
   DrawList list_;
   std::map<std::tuple<std::string, int, int, PictureSize>, SDL_Texture*> pictures_;
   std::map<std::string, std::string> pictureSources_;

@@ -98,6 +98,7 @@ DrawCommand croppedCommand(const CroppedTexture& picture, PixelRect target, bool
   command.pivotX = pivotX - left;
   command.pivotY = pivotY - top;
   command.flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  command.posed = true;
   return command;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/TurnedCopies.hpp"
+#include "platform/desktop/PosedCopies.hpp"
 
 #include <SDL.h>
 
@@ -10,16 +10,21 @@ constexpr std::uint64_t kUndrawnMilliseconds = 10'000;
 
 }  // namespace
 
-TurnedCopies::~TurnedCopies() {
+PosedCopies::~PosedCopies() {
   clear();
 }
 
-bool TurnedCopies::isTurned(const DrawCommand& command) {
-  return command.texture != nullptr && command.vertices.empty() &&
-         (command.angle != 0 || command.flip != 0);
+bool PosedCopies::isPosed(const DrawCommand& command) {
+  if (!command.posed || command.texture == nullptr || !command.vertices.empty()) return false;
+  if (command.angle != 0 || command.flip != 0) return true;
+  int width = command.source.width, height = command.source.height;
+  if (command.source.empty() &&
+      SDL_QueryTexture(command.texture, nullptr, nullptr, &width, &height) != 0)
+    return false;
+  return width != command.target.width || height != command.target.height;
 }
 
-TurnedCopies::Key TurnedCopies::keyOf(const DrawCommand& command) {
+PosedCopies::Key PosedCopies::keyOf(const DrawCommand& command) {
   const PixelRect& from = command.source;
   return {command.texture,
           from.x,
@@ -35,10 +40,10 @@ TurnedCopies::Key TurnedCopies::keyOf(const DrawCommand& command) {
           command.flip};
 }
 
-void TurnedCopies::prepare(const std::vector<const DrawCommand*>& commands) {
+void PosedCopies::prepare(const std::vector<const DrawCommand*>& commands) {
   const std::uint64_t now = SDL_GetTicks64();
   for (const DrawCommand* command : commands) {
-    if (!isTurned(*command)) continue;
+    if (!isPosed(*command)) continue;
     const Key key = keyOf(*command);
     auto it = copies_.find(key);
     if (it == copies_.end()) {
@@ -56,10 +61,10 @@ void TurnedCopies::prepare(const std::vector<const DrawCommand*>& commands) {
   if (now > kUndrawnMilliseconds) freeUndrawnSince(now - kUndrawnMilliseconds);
 }
 
-// The turn drawn by the renderer itself, into a clear texture the size of the turned box, with
-// blending off so that the texture holds the turned pixels and their coverage as they are. It is
-// untinted: the tint is the copy's, as it would have been the turn's.
-TurnedCopies::Copy TurnedCopies::make(const DrawCommand& command) const {
+// The pose drawn by the renderer itself, into a clear texture the size of the box it covers, with
+// blending off so that the texture holds the posed pixels and their coverage as they are. It is
+// untinted: the tint is the copy's, as it would have been the part's.
+PosedCopies::Copy PosedCopies::make(const DrawCommand& command) const {
   const PixelRect box = unclippedBounds(command);
   Copy copy{nullptr, box.x - command.target.x, box.y - command.target.y, box.width, box.height};
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
@@ -81,10 +86,14 @@ TurnedCopies::Copy TurnedCopies::make(const DrawCommand& command) const {
                           command.source.height};
     const SDL_Rect target{-copy.offsetX, -copy.offsetY, command.target.width,
                           command.target.height};
+    const SDL_Rect* from = command.source.empty() ? nullptr : &source;
     const SDL_Point pivot{command.pivotX, command.pivotY};
-    drawn = SDL_RenderCopyEx(renderer_, command.texture, command.source.empty() ? nullptr : &source,
-                             &target, command.angle, command.pivoted ? &pivot : nullptr,
-                             static_cast<SDL_RendererFlip>(command.flip));
+    // As the painter would draw it: a plain stretch is not the turn machinery's.
+    drawn = command.angle == 0 && command.flip == 0
+                ? SDL_RenderCopy(renderer_, command.texture, from, &target)
+                : SDL_RenderCopyEx(renderer_, command.texture, from, &target, command.angle,
+                                   command.pivoted ? &pivot : nullptr,
+                                   static_cast<SDL_RendererFlip>(command.flip));
     SDL_SetTextureBlendMode(command.texture, blend);
     SDL_SetRenderDrawBlendMode(renderer_, drawBlend);
     SDL_SetRenderTarget(renderer_, shown);
@@ -98,8 +107,8 @@ TurnedCopies::Copy TurnedCopies::make(const DrawCommand& command) const {
   return copy;
 }
 
-const DrawCommand& TurnedCopies::drawnAs(const DrawCommand& command, DrawCommand& scratch) const {
-  if (!isTurned(command)) return command;
+const DrawCommand& PosedCopies::drawnAs(const DrawCommand& command, DrawCommand& scratch) const {
+  if (!isPosed(command)) return command;
   const auto it = copies_.find(keyOf(command));
   if (it == copies_.end()) return command;
   const Copy& copy = it->second;
@@ -113,7 +122,7 @@ const DrawCommand& TurnedCopies::drawnAs(const DrawCommand& command, DrawCommand
   return scratch;
 }
 
-void TurnedCopies::freeWhere(const std::function<bool(const Key&, const Copy&)>& freed) {
+void PosedCopies::freeWhere(const std::function<bool(const Key&, const Copy&)>& freed) {
   for (auto it = copies_.begin(); it != copies_.end();) {
     if (!freed(it->first, it->second)) {
       ++it;
@@ -125,19 +134,19 @@ void TurnedCopies::freeWhere(const std::function<bool(const Key&, const Copy&)>&
   }
 }
 
-void TurnedCopies::freeUndrawnSince(std::uint64_t time) {
+void PosedCopies::freeUndrawnSince(std::uint64_t time) {
   freeWhere([time](const Key&, const Copy& copy) { return copy.lastDrawn < time; });
 }
 
-void TurnedCopies::forget(SDL_Texture* texture) {
+void PosedCopies::forget(SDL_Texture* texture) {
   freeWhere([texture](const Key& key, const Copy&) { return std::get<0>(key) == texture; });
 }
 
-void TurnedCopies::keepOnly(const std::set<SDL_Texture*>& textures) {
+void PosedCopies::keepOnly(const std::set<SDL_Texture*>& textures) {
   freeWhere([&](const Key& key, const Copy&) { return !textures.contains(std::get<0>(key)); });
 }
 
-void TurnedCopies::clear() {
+void PosedCopies::clear() {
   freeWhere([](const Key&, const Copy&) { return true; });
 }
 

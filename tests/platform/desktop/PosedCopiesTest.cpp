@@ -1,0 +1,203 @@
+#include "platform/desktop/PosedCopies.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/DrawList.hpp"
+#include "platform/desktop/DrawListPainter.hpp"
+
+namespace quillby {
+namespace {
+
+constexpr int kSize = 64;
+
+// A software renderer on a window-format surface, with a texture of soft-edged, partly clear
+// pixels to turn: what the renderer does with their coverage is what must come out the same.
+struct Canvas {
+  Canvas() {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGB888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    constexpr int width = 24, height = 17;
+    std::vector<std::uint32_t> pixels(width * height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const std::uint32_t alpha = x < 3 ? 0 : std::min(255, 40 + x * 12 + y * 3);
+        pixels[y * width + x] = (static_cast<std::uint32_t>(x * 10) << 24) |
+                                (static_cast<std::uint32_t>(255 - y * 14) << 16) |
+                                (static_cast<std::uint32_t>((x * y) & 0xFF) << 8) | alpha;
+      }
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, width,
+                                height);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  ~Canvas() {
+    posed.reset();
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  // The list of a frame: a striped background, then `command` on this canvas's texture.
+  DrawList frame(DrawCommand command) const {
+    DrawList list;
+    list.begin(kSize, kSize, 0x204060FF);
+    for (int stripe = 0; stripe < kSize; stripe += 8) {
+      DrawCommand fill;
+      fill.target = {stripe, 0, 4, kSize};
+      fill.colour = 0xE0C020FF;
+      list.add(fill);
+    }
+    command.texture = texture;
+    list.add(command);
+    return list;
+  }
+  std::vector<std::uint32_t> pixels() const {
+    SDL_RenderFlush(renderer);
+    std::vector<std::uint32_t> all;
+    for (int y = 0; y < kSize; ++y) {
+      const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+      for (int x = 0; x < kSize; ++x)
+        all.push_back(reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF);
+    }
+    return all;
+  }
+
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  std::unique_ptr<PosedCopies> posed;
+};
+
+// The largest difference of one channel between two pictures of one size: 0 when they are the
+// same.
+int worstDifference(const std::vector<std::uint32_t>& one,
+                    const std::vector<std::uint32_t>& other) {
+  int worst = 0;
+  for (std::size_t i = 0; i < one.size(); ++i)
+    for (const int shift : {0, 8, 16}) {
+      const int mine = static_cast<int>((one[i] >> shift) & 0xFF);
+      const int theirs = static_cast<int>((other.at(i) >> shift) & 0xFF);
+      worst = std::max(worst, std::abs(mine - theirs));
+    }
+  return worst;
+}
+
+// A figure's part, its source a rect of the texture: drawn at 30 x 21 it is also stretched.
+DrawCommand turnedBy(float angle, int flip, std::uint32_t colour = 0xFFFFFFFF) {
+  DrawCommand command;
+  command.posed = true;
+  command.target = {18, 20, 30, 21};
+  command.source = {1, 0, 22, 17};
+  command.angle = angle;
+  command.flip = flip;
+  command.colour = colour;
+  return command;
+}
+
+DrawCommand squashed() {
+  DrawCommand command = turnedBy(0, 0);
+  command.target = {20, 20, 22, 18};
+  return command;
+}
+
+// Drawn from the copy of its pose, a part gives the very pixels the renderer's own turn gives:
+// tinted, mirrored, about its pivot or its centre, whole or in two areas. A plain stretch is the
+// renderer's too, made once through another of its paths, which rounds a channel up to 3 levels
+// apart; the copy then draws the same in two areas as whole.
+TEST(PosedCopies, ACopyDrawsThePixelsOfThePoseItself) {
+  struct Case {
+    const char* name;
+    DrawCommand command;
+    int tolerance;
+  };
+  DrawCommand pivoted = turnedBy(-6, 0);
+  pivoted.pivoted = true;
+  pivoted.pivotX = 15, pivoted.pivotY = 21;
+  const Case cases[] = {{"a sway", turnedBy(5.0625f, 0), 0},
+                        {"about the pivot", pivoted, 0},
+                        {"a steep turn", turnedBy(-47.5f, 0), 0},
+                        {"mirrored only", turnedBy(0, 1), 0},
+                        {"turned and flipped, tinted", turnedBy(12, 2, 0x80FF40C0), 0},
+                        {"squashed by a pixel", squashed(), 3}};
+  const PixelRect whole{0, 0, kSize, kSize};
+  const std::vector<PixelRect> halves = {{0, 0, kSize, 30}, {0, 30, kSize, 34}};
+  for (const Case& item : cases) {
+    SCOPED_TRACE(item.name);
+    Canvas direct, copied, copiedInHalves;
+    copied.posed = std::make_unique<PosedCopies>(copied.renderer);
+    copiedInHalves.posed = std::make_unique<PosedCopies>(copiedInHalves.renderer);
+    ASSERT_EQ(paint(direct.renderer, direct.frame(item.command), whole), 0);
+    ASSERT_EQ(paint(copied.renderer, copied.frame(item.command), whole, copied.posed.get()), 0);
+    ASSERT_EQ(paint(copiedInHalves.renderer, copiedInHalves.frame(item.command), halves,
+                    copiedInHalves.posed.get()),
+              0);
+    EXPECT_EQ(copied.posed->made(), 1u);
+    EXPECT_LE(worstDifference(direct.pixels(), copied.pixels()), item.tolerance);
+    EXPECT_EQ(worstDifference(copied.pixels(), copiedInHalves.pixels()), 0);
+    if (item.tolerance == 0) {
+      ASSERT_EQ(paint(direct.renderer, direct.frame(item.command), halves), 0);
+      EXPECT_EQ(worstDifference(direct.pixels(), copiedInHalves.pixels()), 0);
+    }
+  }
+}
+
+// A pose is made once for all the places it is drawn, and only while it fits the copies' bytes;
+// what is not a figure's part, or is drawn at its own size, is drawn as it is.
+TEST(PosedCopies, APoseIsMadeOnceWhereverItIsDrawnAndNotPastTheLimit) {
+  Canvas direct, copied, limited;
+  copied.posed = std::make_unique<PosedCopies>(copied.renderer);
+  limited.posed = std::make_unique<PosedCopies>(limited.renderer, 1000);
+  const PixelRect whole{0, 0, kSize, kSize};
+  for (const int shift : {0, 7, -5}) {
+    SCOPED_TRACE("moved by " + std::to_string(shift));
+    DrawCommand command = turnedBy(3.74f, 0);
+    command.target.x += shift;
+    command.target.y -= shift;
+    paint(direct.renderer, direct.frame(command), whole);
+    paint(copied.renderer, copied.frame(command), whole, copied.posed.get());
+    paint(limited.renderer, limited.frame(command), whole, limited.posed.get());
+    EXPECT_EQ(worstDifference(direct.pixels(), copied.pixels()), 0);
+    EXPECT_EQ(worstDifference(direct.pixels(), limited.pixels()), 0);
+  }
+  EXPECT_EQ(copied.posed->made(), 1u);
+  EXPECT_GT(copied.posed->bytes(), 1000u);
+  EXPECT_EQ(limited.posed->size(), 0u) << "one copy is more than 1000 bytes";
+
+  DrawCommand notAPart = turnedBy(3.74f, 0);
+  notAPart.posed = false;
+  DrawCommand atItsOwnSize = turnedBy(0, 0);
+  atItsOwnSize.target.width = atItsOwnSize.source.width;
+  atItsOwnSize.target.height = atItsOwnSize.source.height;
+  for (const DrawCommand& command : {notAPart, atItsOwnSize})
+    paint(copied.renderer, copied.frame(command), whole, copied.posed.get());
+  EXPECT_EQ(copied.posed->made(), 1u);
+}
+
+// A freed texture's address may come back with other pixels: its copies go with it.
+TEST(PosedCopies, CopiesOfAForgottenTextureAreFreed) {
+  Canvas canvas;
+  canvas.posed = std::make_unique<PosedCopies>(canvas.renderer);
+  const PixelRect whole{0, 0, kSize, kSize};
+  paint(canvas.renderer, canvas.frame(turnedBy(4, 0)), whole, canvas.posed.get());
+  paint(canvas.renderer, canvas.frame(turnedBy(-4, 0)), whole, canvas.posed.get());
+  ASSERT_EQ(canvas.posed->size(), 2u);
+  canvas.posed->keepOnly({canvas.texture});
+  EXPECT_EQ(canvas.posed->size(), 2u);
+  canvas.posed->forget(canvas.texture);
+  EXPECT_EQ(canvas.posed->size(), 0u);
+  EXPECT_EQ(canvas.posed->bytes(), 0u);
+  paint(canvas.renderer, canvas.frame(turnedBy(4, 0)), whole, canvas.posed.get());
+  canvas.posed->keepOnly({});
+  EXPECT_EQ(canvas.posed->size(), 0u);
+}
+
+}  // namespace
+}  // namespace quillby
