@@ -17,6 +17,7 @@
 #include "app/StepPace.hpp"
 #include "platform/audio/FakeMicrophone.hpp"
 #include "platform/audio/Mixer.hpp"
+#include "platform/audio/OutputOnDemand.hpp"
 #include "platform/audio/RecordingSink.hpp"
 #include "platform/camera/GstCamera.hpp"
 #include "platform/database/RealtimeDatabase.hpp"
@@ -229,8 +230,9 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
   const bool headless = options.headless || (options.script.has_value() && !options.windowed);
   Mixer mixer;
   SdlAudioOutput speakers(log);
+  OutputOnDemand speakersWhileSounding(mixer, speakers, log);
   RecordingSink silentOutput(SinkPace::RealTime, 0);
-  if (headless || !connectMixer(mixer, speakers)) connectMixer(mixer, silentOutput);
+  if (headless || !speakersWhileSounding.start()) connectMixer(mixer, silentOutput);
   SdlMicrophone deviceMicrophone(log);
   FakeMicrophone fakeMicrophone(log);
   Microphone& microphone =
@@ -340,6 +342,8 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
     const std::uint64_t posesBefore = steppedScene->poses();
     engine.step(frameSeconds, input);
     if (engine.scene() == nullptr) break;
+    speakersWhileSounding.closeWhenQuiet(
+        std::chrono::duration<double>(now.time_since_epoch()).count());
     const bool drew = window.draw(*engine.scene(), engine.caretField(), engine.frameCount(),
                                   engine.focusedControl());
     const bool posed = engine.scene() == steppedScene && engine.scene()->poses() != posesBefore;

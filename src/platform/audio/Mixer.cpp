@@ -50,34 +50,54 @@ void Mixer::releaseSource(SourceId source) {
 
 bool Mixer::play(SourceId source, std::shared_ptr<const AudioClip> clip, Looping looping) {
   if (!clip) return false;
-  std::lock_guard lock(mutex_);
-  releaseRetiredClips();
-  Source* target = find(source);
-  if (target == nullptr) return false;
-  target->queue.clear();
-  target->clip = std::move(clip);
-  target->position = 0.0;
-  target->looping = looping;
-  target->playing = !target->clip->empty();
+  std::function<void()> onSound;
+  {
+    std::lock_guard lock(mutex_);
+    releaseRetiredClips();
+    Source* target = find(source);
+    if (target == nullptr) return false;
+    target->queue.clear();
+    target->clip = std::move(clip);
+    target->position = 0.0;
+    target->looping = looping;
+    target->playing = !target->clip->empty();
+    if (target->playing) onSound = onSound_;
+  }
+  if (onSound) onSound();
   return true;
 }
 
 bool Mixer::enqueue(SourceId source, std::shared_ptr<const AudioClip> clip) {
   if (!clip) return false;
-  std::lock_guard lock(mutex_);
-  releaseRetiredClips();
-  Source* target = find(source);
-  if (target == nullptr) return false;
-  if (clip->empty()) return true;
-  if (target->playing) {
-    target->queue.push_back(std::move(clip));
-  } else {
-    target->clip = std::move(clip);
-    target->position = 0.0;
-    target->looping = Looping::Once;
-    target->playing = true;
+  std::function<void()> onSound;
+  {
+    std::lock_guard lock(mutex_);
+    releaseRetiredClips();
+    Source* target = find(source);
+    if (target == nullptr) return false;
+    if (clip->empty()) return true;
+    if (target->playing) {
+      target->queue.push_back(std::move(clip));
+    } else {
+      target->clip = std::move(clip);
+      target->position = 0.0;
+      target->looping = Looping::Once;
+      target->playing = true;
+    }
+    onSound = onSound_;
   }
+  if (onSound) onSound();
   return true;
+}
+
+void Mixer::setOnSound(std::function<void()> onSound) {
+  std::lock_guard lock(mutex_);
+  onSound_ = std::move(onSound);
+}
+
+bool Mixer::silent() const {
+  std::lock_guard lock(mutex_);
+  return std::ranges::none_of(sources_, [](const auto& entry) { return entry.second.playing; });
 }
 
 void Mixer::stop(SourceId source) {

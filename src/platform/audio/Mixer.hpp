@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -59,6 +60,12 @@ class Mixer final {
   bool setParameter(std::string_view name, float value);
   std::optional<float> parameter(std::string_view name) const;
 
+  // Called on the thread that plays, outside the mixer's lock, each time play() or enqueue() sets
+  // a source playing: an output closed while nothing sounds opens again here.
+  void setOnSound(std::function<void()> onSound);
+  // True while no source plays.
+  bool silent() const;
+
   // Fills `out` with `frames` interleaved frames of the sum of every playing source, resampled
   // (linearly) from each clip's frequency. Called by the output's thread, or by a test.
   void render(float* out, std::size_t frames);
@@ -93,6 +100,7 @@ class Mixer final {
   // thread, so the output's thread never frees memory.
   std::vector<std::shared_ptr<const AudioClip>> retired_;
   std::vector<float> frameA_, frameB_;
+  std::function<void()> onSound_;
 };
 
 // Opens `output` at the mixer's frequency and channel count, rendering from `mixer`. The mixer must
