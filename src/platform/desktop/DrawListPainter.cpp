@@ -6,6 +6,8 @@
 #include "platform/desktop/PosedCopies.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace quillby {
@@ -130,6 +132,15 @@ int paintOpaqueInside(SDL_Renderer* renderer, const DrawCommand& command, const 
   return refused;
 }
 
+// The last command whose opaque part covers all of the area: it paints over everything before it
+// there, the background too, so the area is painted from it on.
+std::optional<std::size_t> lastCovering(const std::vector<const DrawCommand*>& visible,
+                                        const PixelRect& area) {
+  for (std::size_t index = visible.size(); index-- > 0;)
+    if (visible[index]->opaque.contains(area)) return index;
+  return std::nullopt;
+}
+
 int paintArea(SDL_Renderer* renderer, const DrawList& list,
               const std::vector<const DrawCommand*>& visible, const PixelRect& area,
               const PosedCopies* posed) {
@@ -137,11 +148,14 @@ int paintArea(SDL_Renderer* renderer, const DrawList& list,
   int refused = 0;
   const SDL_Rect whole = sdlRect(area);
   SDL_RenderSetClipRect(renderer, &whole);
-  setDrawColour(renderer, list.background());
-  SDL_RenderFillRect(renderer, &whole);
+  const std::optional<std::size_t> covering = lastCovering(visible, area);
+  if (!covering) {
+    setDrawColour(renderer, list.background());
+    SDL_RenderFillRect(renderer, &whole);
+  }
   PixelRect clipSet = area;
   DrawCommand copy;
-  for (const DrawCommand* listed : visible) {
+  for (const DrawCommand* listed : std::span(visible).subspan(covering.value_or(0))) {
     const DrawCommand* command = posed ? &posed->drawnAs(*listed, copy) : listed;
     const PixelRect clip = command->clipped ? area.intersected(command->clip) : area;
     if (!bounds(*command).intersects(clip)) continue;

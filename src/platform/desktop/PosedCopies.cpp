@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/desktop/TextureCopy.hpp"
+
 namespace quillby {
 namespace {
 
@@ -67,43 +69,19 @@ void PosedCopies::prepare(const std::vector<const DrawCommand*>& commands) {
 PosedCopies::Copy PosedCopies::make(const DrawCommand& command) const {
   const PixelRect box = unclippedBounds(command);
   Copy copy{nullptr, box.x - command.target.x, box.y - command.target.y, box.width, box.height};
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, box.width, box.height);
-  if (texture == nullptr) return copy;
-  SDL_Texture* shown = SDL_GetRenderTarget(renderer_);
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND, drawBlend = SDL_BLENDMODE_BLEND;
-  SDL_GetTextureBlendMode(command.texture, &blend);
-  SDL_GetRenderDrawBlendMode(renderer_, &drawBlend);
-  int drawn = SDL_SetRenderTarget(renderer_, texture);
-  if (drawn == 0) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(command.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(command.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(command.texture, 255);
-    const SDL_Rect source{command.source.x, command.source.y, command.source.width,
-                          command.source.height};
-    const SDL_Rect target{-copy.offsetX, -copy.offsetY, command.target.width,
-                          command.target.height};
-    const SDL_Rect* from = command.source.empty() ? nullptr : &source;
-    const SDL_Point pivot{command.pivotX, command.pivotY};
+  const SDL_Rect source{command.source.x, command.source.y, command.source.width,
+                        command.source.height};
+  const SDL_Rect target{-copy.offsetX, -copy.offsetY, command.target.width, command.target.height};
+  const SDL_Rect* from = command.source.empty() ? nullptr : &source;
+  const SDL_Point pivot{command.pivotX, command.pivotY};
+  copy.texture = copyOfTexture(renderer_, command.texture, box.width, box.height, 0xFFFFFF, [&] {
     // As the painter would draw it: a plain stretch is not the turn machinery's.
-    drawn = command.angle == 0 && command.flip == 0
-                ? SDL_RenderCopy(renderer_, command.texture, from, &target)
-                : SDL_RenderCopyEx(renderer_, command.texture, from, &target, command.angle,
-                                   command.pivoted ? &pivot : nullptr,
-                                   static_cast<SDL_RendererFlip>(command.flip));
-    SDL_SetTextureBlendMode(command.texture, blend);
-    SDL_SetRenderDrawBlendMode(renderer_, drawBlend);
-    SDL_SetRenderTarget(renderer_, shown);
-  }
-  if (drawn != 0) {
-    SDL_DestroyTexture(texture);
-    return copy;
-  }
-  SDL_SetTextureBlendMode(texture, blend);
-  copy.texture = texture;
+    if (command.angle == 0 && command.flip == 0)
+      return SDL_RenderCopy(renderer_, command.texture, from, &target);
+    return SDL_RenderCopyEx(renderer_, command.texture, from, &target, command.angle,
+                            command.pivoted ? &pivot : nullptr,
+                            static_cast<SDL_RendererFlip>(command.flip));
+  });
   return copy;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/desktop/FreedMemory.hpp"
 #include "platform/desktop/SdlKitDrawing.hpp"
 #include "platform/desktop/SdlPixelTextures.hpp"
+#include "platform/desktop/TextureCopy.hpp"
 #include "platform/engine/Button.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Image.hpp"
@@ -209,9 +210,15 @@ SDL_Texture* SdlRenderer::textureOf(SDL_Surface* surface) {
 }
 
 SDL_Texture* SdlRenderer::pictureTexture(const std::string& sprite, int width, int height,
-                                         PictureSize size) {
-  const auto key = std::make_tuple(sprite, width, height, size);
+                                         PictureSize size, std::uint32_t tint) {
+  const auto key = std::make_tuple(sprite, width, height, size, tint);
   if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  if (tint != 0xFFFFFF) {
+    SDL_Texture* tinted = tintedCopy(renderer_, pictureTexture(sprite, width, height, size), tint);
+    if (tinted == nullptr) log_.error("picture " + sprite + " cannot be tinted");
+    pictures_[key] = tinted;
+    return tinted;
+  }
   const auto file = assetFolder_ / sprite;
   SDL_Surface* surface = file.extension() == ".svg"
                              ? rasteriseSvg(pictureSource(sprite), width, height)
@@ -245,15 +252,19 @@ void SdlRenderer::drawPicture(const Image& image, Rect pixels, Vec3 rotation, Ve
       target.y += (pixels.height - target.height) / 2;
     }
   }
-  SDL_Texture* texture = image.showsPixels()
-                             ? probe
-                             : pictureTexture(image.sprite, static_cast<int>(target.width),
-                                              static_cast<int>(target.height), PictureSize::Drawn);
+  // A picture file is tinted once per colour; its copies only fade it.
+  std::uint32_t colour = packed(tint);
+  SDL_Texture* texture = probe;
+  if (!image.showsPixels()) {
+    texture = pictureTexture(image.sprite, static_cast<int>(target.width),
+                             static_cast<int>(target.height), PictureSize::Drawn, colour >> 8);
+    colour |= 0xFFFFFF00;
+  }
   if (texture == nullptr) return;
   DrawCommand command;
   command.texture = texture;
   command.target = pixelRect(target);
-  command.colour = packed(tint);
+  command.colour = colour;
   command.angle = -rotation.z;
   int flip = SDL_FLIP_NONE;
   if ((scale.x < 0) != (std::fmod(std::abs(rotation.y), 360.0f) == 180.0f))

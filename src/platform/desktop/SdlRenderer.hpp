@@ -86,8 +86,10 @@ class SdlRenderer final {
   // pixels), or the size it is drawn at: an SVG whose aspect made it a pixel narrower or shorter
   // is stretched to it once, rather than at every frame (other scalings stay with the copy, which
   // shrinks with other roundings than a stretch made beforehand).
+  // `tint` (0xRRGGBB) is multiplied into its colours once, so that its copies are not tinted.
   enum class PictureSize { Own, Drawn };
-  SDL_Texture* pictureTexture(const std::string& sprite, int width, int height, PictureSize size);
+  SDL_Texture* pictureTexture(const std::string& sprite, int width, int height, PictureSize size,
+                              std::uint32_t tint = 0xFFFFFF);
   Rect toPixels(Rect rect) const;
   void trimCaches();
   // Frees every cached texture the last list did not draw: on the second frame of a new scene,
@@ -107,7 +109,7 @@ class SdlRenderer final {
   ShapeCache shapes_;
   PosedCopies posed_;
   DrawList list_;
-  std::map<std::tuple<std::string, int, int, PictureSize>, SDL_Texture*> pictures_;
+  std::map<std::tuple<std::string, int, int, PictureSize, std::uint32_t>, SDL_Texture*> pictures_;
   std::map<std::string, std::string> pictureSources_;
   // A figure's part by its file, its slots' colours (their bits) and its size.
   std::map<std::tuple<std::string, std::vector<std::uint32_t>, int, int>, CroppedTexture> parts_;

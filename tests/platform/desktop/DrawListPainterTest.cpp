@@ -75,5 +75,39 @@ TEST_F(DrawListPainterTest, AnOpaqueFillCoversATranslucentOneBeforeIt) {
   EXPECT_GT((at(2, 2) >> 8) & 0xFF, 0x60u);
 }
 
+// Within an area, painting starts at the last command whose opaque part covers all of it: what
+// lies under it there is not drawn at all. A texture of another renderer, which this one refuses,
+// tells whether a command under the cover was drawn.
+TEST_F(DrawListPainterTest, AnAreaIsPaintedFromTheLastCommandCoveringItWhole) {
+  SDL_Surface* otherSurface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* other = SDL_CreateSoftwareRenderer(otherSurface);
+  SDL_Texture* foreign =
+      SDL_CreateTexture(other, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8);
+  ASSERT_NE(foreign, nullptr);
+  DrawCommand under;
+  under.texture = foreign;
+  under.target = {0, 0, 40, 40};
+  list_.add(under);
+  DrawCommand cover;
+  cover.target = {0, 0, 30, 40};
+  cover.colour = 0x336699FF;
+  cover.opaque = cover.target;
+  list_.add(cover);
+  fill({5, 5, 4, 4}, 0xFF000080);
+  struct Case {
+    PixelRect area;
+    int refused;
+  };
+  for (const auto& [area, refused] : {Case{{0, 0, 30, 40}, 0}, Case{{20, 0, 20, 40}, 1}}) {
+    SCOPED_TRACE(std::to_string(area.x) + "," + std::to_string(area.width));
+    EXPECT_EQ(paint(renderer_, list_, area), refused);
+    EXPECT_EQ(at(25, 20), 0x336699u);
+  }
+  EXPECT_GT(at(6, 6) >> 16, 0x90u) << "what comes after the cover is drawn over it";
+  SDL_DestroyTexture(foreign);
+  SDL_DestroyRenderer(other);
+  SDL_FreeSurface(otherSurface);
+}
+
 }  // namespace
 }  // namespace quillby

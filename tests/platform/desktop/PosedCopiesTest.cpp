@@ -11,84 +11,18 @@
 
 #include "platform/desktop/DrawList.hpp"
 #include "platform/desktop/DrawListPainter.hpp"
+#include "support/SoftwareCanvas.hpp"
 
 namespace quillby {
 namespace {
 
-constexpr int kSize = 64;
+constexpr int kSize = kCanvasSize;
 
-// A software renderer on a window-format surface, with a texture of soft-edged, partly clear
-// pixels to turn: what the renderer does with their coverage is what must come out the same.
-struct Canvas {
-  Canvas() {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGB888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    constexpr int width = 24, height = 17;
-    std::vector<std::uint32_t> pixels(width * height);
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        const std::uint32_t alpha = x < 3 ? 0 : std::min(255, 40 + x * 12 + y * 3);
-        pixels[y * width + x] = (static_cast<std::uint32_t>(x * 10) << 24) |
-                                (static_cast<std::uint32_t>(255 - y * 14) << 16) |
-                                (static_cast<std::uint32_t>((x * y) & 0xFF) << 8) | alpha;
-      }
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, width,
-                                height);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  }
-  ~Canvas() {
-    posed.reset();
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  // The list of a frame: a striped background, then `command` on this canvas's texture.
-  DrawList frame(DrawCommand command) const {
-    DrawList list;
-    list.begin(kSize, kSize, 0x204060FF);
-    for (int stripe = 0; stripe < kSize; stripe += 8) {
-      DrawCommand fill;
-      fill.target = {stripe, 0, 4, kSize};
-      fill.colour = 0xE0C020FF;
-      list.add(fill);
-    }
-    command.texture = texture;
-    list.add(command);
-    return list;
-  }
-  std::vector<std::uint32_t> pixels() const {
-    SDL_RenderFlush(renderer);
-    std::vector<std::uint32_t> all;
-    for (int y = 0; y < kSize; ++y) {
-      const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-      for (int x = 0; x < kSize; ++x)
-        all.push_back(reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF);
-    }
-    return all;
-  }
-
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+// The canvas with the copies of its poses.
+struct Canvas : SoftwareCanvas {
+  ~Canvas() { posed.reset(); }
   std::unique_ptr<PosedCopies> posed;
 };
-
-// The largest difference of one channel between two pictures of one size: 0 when they are the
-// same.
-int worstDifference(const std::vector<std::uint32_t>& one,
-                    const std::vector<std::uint32_t>& other) {
-  int worst = 0;
-  for (std::size_t i = 0; i < one.size(); ++i)
-    for (const int shift : {0, 8, 16}) {
-      const int mine = static_cast<int>((one[i] >> shift) & 0xFF);
-      const int theirs = static_cast<int>((other.at(i) >> shift) & 0xFF);
-      worst = std::max(worst, std::abs(mine - theirs));
-    }
-  return worst;
-}
 
 // A figure's part, its source a rect of the texture: drawn at 30 x 21 it is also stretched.
 DrawCommand turnedBy(float angle, int flip, std::uint32_t colour = 0xFFFFFFFF) {
