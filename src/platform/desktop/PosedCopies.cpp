@@ -7,8 +7,9 @@
 namespace quillby {
 namespace {
 
-// A figure's loop comes back to each of its poses within a few seconds.
-constexpr std::uint64_t kUndrawnMilliseconds = 10'000;
+// A figure's loops come back to each of their poses within 4 s; the poses of a passing reaction
+// are freed soon after it, so that they do not hold the bytes the loop after it needs.
+constexpr std::uint64_t kUndrawnMilliseconds = 5'000;
 
 }  // namespace
 
