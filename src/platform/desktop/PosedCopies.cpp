@@ -2,16 +2,26 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/desktop/TextureCopy.hpp"
 
 namespace quillby {
 namespace {
 
 // A figure's loops come back to each of their poses within 4 s; the poses of a passing reaction
-// are freed soon after it, so that they do not hold the bytes the loop after it needs.
+// are freed soon after it.
 constexpr std::uint64_t kUndrawnMilliseconds = 5'000;
+// Room for a new copy is made from those not drawn for a second at least, the least lately
+// drawn first: the poses of a reaction just ended, not those of the loop on screen.
+constexpr std::uint64_t kRecentMilliseconds = 1'000;
 
 }  // namespace
+
+PosedCopies::PosedCopies(SDL_Renderer* renderer, std::size_t byteLimit, Clock clock)
+    : renderer_(renderer), byteLimit_(byteLimit), clock_(std::move(clock)) {
+  if (!clock_) clock_ = [] { return SDL_GetTicks64(); };
+}
 
 PosedCopies::~PosedCopies() {
   clear();
@@ -44,7 +54,7 @@ PosedCopies::Key PosedCopies::keyOf(const DrawCommand& command) {
 }
 
 void PosedCopies::prepare(const std::vector<const DrawCommand*>& commands) {
-  const std::uint64_t now = SDL_GetTicks64();
+  const std::uint64_t now = clock_();
   for (const DrawCommand* command : commands) {
     if (!isPosed(*command)) continue;
     const Key key = keyOf(*command);
@@ -52,7 +62,7 @@ void PosedCopies::prepare(const std::vector<const DrawCommand*>& commands) {
     if (it == copies_.end()) {
       const PixelRect box = unclippedBounds(*command);
       const std::size_t bytes = static_cast<std::size_t>(box.width) * box.height * 4;
-      if (box.empty() || bytes_ + bytes > byteLimit_) continue;
+      if (box.empty() || !makeRoom(bytes, now)) continue;
       Copy copy = make(*command);
       if (copy.texture == nullptr) continue;
       bytes_ += bytes;
@@ -111,6 +121,18 @@ void PosedCopies::freeWhere(const std::function<bool(const Key&, const Copy&)>& 
     SDL_DestroyTexture(it->second.texture);
     it = copies_.erase(it);
   }
+}
+
+bool PosedCopies::makeRoom(std::size_t bytes, std::uint64_t now) {
+  while (bytes_ + bytes > byteLimit_) {
+    auto oldest = std::ranges::min_element(
+        copies_, {}, [](const auto& entry) { return entry.second.lastDrawn; });
+    if (oldest == copies_.end() || oldest->second.lastDrawn + kRecentMilliseconds > now)
+      return false;
+    const std::uint64_t drawn = oldest->second.lastDrawn;
+    freeWhere([drawn](const Key&, const Copy& copy) { return copy.lastDrawn <= drawn; });
+  }
+  return true;
 }
 
 void PosedCopies::freeUndrawnSince(std::uint64_t time) {

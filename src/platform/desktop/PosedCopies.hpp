@@ -25,13 +25,16 @@ namespace quillby {
 //
 // Copies are keyed by their texture's address: whoever frees a texture that may have been posed
 // says so (`forget`, `keepOnly`, `clear`), so that a new texture at that address is not drawn
-// from an old copy. Copies not drawn for a while are freed, and none is made past `byteLimit`
-// (the part is then posed at each copy as before).
+// from an old copy. Copies not drawn for a while are freed, and past `byteLimit` a new copy takes
+// the room of those not drawn lately; when there are none, the part is posed at each copy as
+// before.
 class PosedCopies final {
  public:
   static constexpr std::size_t kDefaultByteLimit = 8u << 20;
-  explicit PosedCopies(SDL_Renderer* renderer, std::size_t byteLimit = kDefaultByteLimit)
-      : renderer_(renderer), byteLimit_(byteLimit) {}
+  // Milliseconds of a steady clock.
+  using Clock = std::function<std::uint64_t()>;
+  explicit PosedCopies(SDL_Renderer* renderer, std::size_t byteLimit = kDefaultByteLimit,
+                       Clock clock = {});
   ~PosedCopies();
   PosedCopies(const PosedCopies&) = delete;
   PosedCopies& operator=(const PosedCopies&) = delete;
@@ -67,11 +70,14 @@ class PosedCopies final {
   static bool isPosed(const DrawCommand& command);
   static Key keyOf(const DrawCommand& command);
   Copy make(const DrawCommand& command) const;
+  // Frees copies not drawn lately until `bytes` more fit the limit; false when they do not.
+  bool makeRoom(std::size_t bytes, std::uint64_t now);
   void freeUndrawnSince(std::uint64_t time);
   void freeWhere(const std::function<bool(const Key&, const Copy&)>& freed);
 
   SDL_Renderer* renderer_;
   std::size_t byteLimit_;
+  Clock clock_;
   std::map<Key, Copy> copies_;
   std::size_t bytes_ = 0;
   std::size_t made_ = 0;

@@ -115,6 +115,37 @@ TEST(PosedCopies, APoseIsMadeOnceWhereverItIsDrawnAndNotPastTheLimit) {
   EXPECT_EQ(copied.posed->made(), 1u);
 }
 
+// Past the limit, a new pose takes the room of those not drawn for a second (a reaction just
+// ended), never of those on screen; copies not drawn for 5 s are freed.
+TEST(PosedCopies, ANewPoseTakesTheRoomOfThoseNotDrawnLately) {
+  Canvas canvas;
+  std::uint64_t now = 10'000;
+  canvas.posed =
+      std::make_unique<PosedCopies>(canvas.renderer, 2 * 38 * 28 * 4, [&] { return now; });
+  PosedCopies& copies = *canvas.posed;
+  const PixelRect whole{0, 0, kSize, kSize};
+  const auto draw = [&](float angle) {
+    paint(canvas.renderer, canvas.frame(turnedBy(angle, 0)), whole, &copies);
+  };
+  draw(2);
+  draw(3);
+  ASSERT_EQ(copies.size(), 2u);
+  now += 500;
+  draw(4);
+  EXPECT_EQ(copies.made(), 2u) << "both copies were drawn in the last second";
+  now += 1'000;
+  draw(4);
+  EXPECT_EQ(copies.made(), 3u);
+  EXPECT_EQ(copies.size(), 1u) << "the two poses of a second ago made room for it";
+  EXPECT_LE(copies.bytes(), 2u * 38 * 28 * 4);
+  now += 4'000;
+  copies.prepare({});
+  EXPECT_EQ(copies.size(), 1u);
+  now += 1'001;
+  copies.prepare({});
+  EXPECT_EQ(copies.size(), 0u);
+}
+
 // A freed texture's address may come back with other pixels: its copies go with it.
 TEST(PosedCopies, CopiesOfAForgottenTextureAreFreed) {
   Canvas canvas;
