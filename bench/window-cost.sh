@@ -4,8 +4,9 @@
 # the child thinks, the maths balloons while they run and the 14 x 14 word search, the share of
 # one core the whole process takes over 10 s, the frames it draws and its resident memory at the
 # end (with the peak); and the time from main() to the first frame in the window (median of 10
-# starts). Each screen's figures are one run: run the script several times for their spread. The renderer is the machine's choice unless
-# QUILLBY_RENDERER is set. Needs xvfb-run (scripts/install-deps).
+# starts). Each screen's figures are one run: run the script several times for their spread. Every
+# run takes one seed, so that a game deals the same balloons and questions each time. The renderer
+# is the machine's choice unless QUILLBY_RENDERER is set. Needs xvfb-run (scripts/install-deps).
 set -euo pipefail
 binary=$(realpath "${1:-build/release/quillby}")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,7 +32,7 @@ for screen in onboarding profile hub avatarStore maths balloons wordSearch; do
     folder=$fresh
     script="$here/window/profile.script"
   fi
-  "$binary" --script "$script" --windowed --data-dir "$folder" --locale en_US 2>"$log" &
+  "$binary" --script "$script" --windowed --data-dir "$folder" --locale en_US --seed 11 2>"$log" &
   pid=$!
   # The script opens its screen within the first seconds; measure from 3 s to 13 s.
   sleep 3
