@@ -69,17 +69,23 @@ TextFit TextLayout::wrapped(const std::string& text, int pixelSize, int boxWidth
   const int smallest = smallestSize(pixelSize, rule.smallestFraction);
   const int largest = std::max(
       smallest, rule.largestPixels > 0 ? std::min(pixelSize, rule.largestPixels) : pixelSize);
-  // What does not fit at the smallest size fits at no larger one: a long name from elsewhere is
-  // measured once, not at every size.
-  TextFit least = layOut(text, smallest, boxWidth);
-  least.fits = fitsBox(least, boxWidth, boxHeight);
-  if (!least.fits) return least;
   // A box made for one line at the text's size keeps the text on one line as long as a smaller
   // size allows; only then does it break. A box made for a paragraph breaks at every size.
   const std::size_t boxLines =
       std::max(1, boxHeight < lineHeight(largest)
                       ? 0
                       : 1 + (boxHeight - lineHeight(largest)) / lineAdvance(largest));
+  // Most texts fit at their own size: measured there first, they are measured at no other size
+  // (and need no other size of the font opened).
+  if (largest > smallest) {
+    TextFit own = layOut(text, largest, boxWidth);
+    if (own.lines.size() <= boxLines && fitsBox(own, boxWidth, boxHeight)) return own;
+  }
+  // What does not fit at the smallest size fits at no larger one: a long name from elsewhere is
+  // measured once, not at every size.
+  TextFit least = layOut(text, smallest, boxWidth);
+  least.fits = fitsBox(least, boxWidth, boxHeight);
+  if (!least.fits) return least;
   for (std::size_t mostLines : {boxLines, std::numeric_limits<std::size_t>::max()}) {
     for (int size = largest; size > smallest; --size) {
       TextFit chosen = layOut(text, size, boxWidth);
@@ -95,6 +101,10 @@ TextFit TextLayout::wrapped(const std::string& text, int pixelSize, int boxWidth
 TextFit TextLayout::oneLine(const std::string& text, int pixelSize, int boxWidth, int boxHeight,
                             FitRule rule) {
   const int smallest = smallestSize(pixelSize, rule.smallestFraction);
+  if (pixelSize > smallest) {
+    TextFit own = single(text, pixelSize);
+    if (fitsBox(own, boxWidth, boxHeight)) return own;
+  }
   TextFit least = single(text, smallest);
   least.fits = least.height <= boxHeight;
   if (least.width > boxWidth) return least;

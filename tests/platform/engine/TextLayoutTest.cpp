@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,11 @@ class HalfEmMetrics final : public FontMetrics {
  public:
   int lineWidth(std::string_view line, int pixelSize) override {
     ++measured;
+    sizes.insert(pixelSize);
     return static_cast<int>(line.size()) * pixelSize / 2;
   }
   int measured = 0;
+  std::set<int> sizes;
 };
 
 struct FitCase {
@@ -158,6 +161,18 @@ TEST(TextLayout, AFitIsMeasuredOnceAndScaledFromCanvasUnitsAsDrawn) {
   EXPECT_EQ(metrics.measured, measurements);
   EXPECT_EQ(first.pixelSize, TextLayout::pixelSizeOf(26, 0.8f));
   EXPECT_EQ(first.pixelSize, 21);
+}
+
+// A text that fits at its own size is measured at that size only: each size measured is a size
+// of the font opened and hinted.
+TEST(TextLayout, ATextThatFitsAtItsOwnSizeIsMeasuredAtNoOther) {
+  for (const FitRule rule : {FitRule{}, scrolls()}) {
+    HalfEmMetrics metrics;
+    TextLayout layout(metrics);
+    const TextFit& fit = layout.fitPixels("56", 36, 96, 120, rule);
+    EXPECT_EQ(fit.pixelSize, 36);
+    EXPECT_EQ(metrics.sizes, std::set<int>{36});
+  }
 }
 
 // A name from another device may be of any length: fitting it costs a few measurements, each of a
