@@ -146,11 +146,11 @@ int paintArea(SDL_Renderer* renderer, const DrawList& list,
               const PosedCopies* posed) {
   if (area.empty()) return 0;
   int refused = 0;
-  const SDL_Rect whole = sdlRect(area);
-  SDL_RenderSetClipRect(renderer, &whole);
+  setClip(renderer, area);
   const std::optional<std::size_t> covering = lastCovering(visible, area);
   if (!covering) {
     setDrawColour(renderer, list.background());
+    const SDL_Rect whole = sdlRect(area);
     SDL_RenderFillRect(renderer, &whole);
   }
   PixelRect clipSet = area;

@@ -61,11 +61,10 @@ void PosedCopies::prepare(const std::vector<const DrawCommand*>& commands) {
     auto it = copies_.find(key);
     if (it == copies_.end()) {
       const PixelRect box = unclippedBounds(*command);
-      const std::size_t bytes = static_cast<std::size_t>(box.width) * box.height * 4;
-      if (box.empty() || !makeRoom(bytes, now)) continue;
-      Copy copy = make(*command);
+      if (box.empty() || !makeRoom(Copy::bytesOf(box.width, box.height), now)) continue;
+      Copy copy = make(*command, box);
       if (copy.texture == nullptr) continue;
-      bytes_ += bytes;
+      bytes_ += copy.bytes();
       ++made_;
       it = copies_.emplace(key, copy).first;
     }
@@ -77,8 +76,7 @@ void PosedCopies::prepare(const std::vector<const DrawCommand*>& commands) {
 // The pose drawn by the renderer itself, into a clear texture the size of the box it covers, with
 // blending off so that the texture holds the posed pixels and their coverage as they are. It is
 // untinted: the tint is the copy's, as it would have been the part's.
-PosedCopies::Copy PosedCopies::make(const DrawCommand& command) const {
-  const PixelRect box = unclippedBounds(command);
+PosedCopies::Copy PosedCopies::make(const DrawCommand& command, const PixelRect& box) const {
   Copy copy{nullptr, box.x - command.target.x, box.y - command.target.y, box.width, box.height};
   const SDL_Rect source{command.source.x, command.source.y, command.source.width,
                         command.source.height};
@@ -117,7 +115,7 @@ void PosedCopies::freeWhere(const std::function<bool(const Key&, const Copy&)>& 
       ++it;
       continue;
     }
-    bytes_ -= static_cast<std::size_t>(it->second.width) * it->second.height * 4;
+    bytes_ -= it->second.bytes();
     SDL_DestroyTexture(it->second.texture);
     it = copies_.erase(it);
   }

@@ -65,11 +65,16 @@ class PosedCopies final {
     int offsetX = 0, offsetY = 0;
     int width = 0, height = 0;
     std::uint64_t lastDrawn = 0;
+    static std::size_t bytesOf(int width, int height) {
+      return static_cast<std::size_t>(width) * height * 4;
+    }
+    std::size_t bytes() const { return bytesOf(width, height); }
   };
   // A posed part drawn other than as a plain copy at its own size.
   static bool isPosed(const DrawCommand& command);
   static Key keyOf(const DrawCommand& command);
-  Copy make(const DrawCommand& command) const;
+  // The copy of `command`'s pose, the size of `box` (its unclipped bounds).
+  Copy make(const DrawCommand& command, const PixelRect& box) const;
   // Frees copies not drawn lately until `bytes` more fit the limit; false when they do not.
   bool makeRoom(std::size_t bytes, std::uint64_t now);
   void freeUndrawnSince(std::uint64_t time);

@@ -35,8 +35,10 @@ std::vector<SDL_Texture*> SdlPixelTextures::endFrame() {
       ++it;
       continue;
     }
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    freed.push_back(it->second.texture);
+    if (it->second.texture) {
+      SDL_DestroyTexture(it->second.texture);
+      freed.push_back(it->second.texture);
+    }
     it = textures_.erase(it);
   }
   return freed;

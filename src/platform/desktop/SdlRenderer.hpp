@@ -53,7 +53,7 @@ class SdlRenderer final {
   bool build(Scene& scene, float scale, int width, int height, const InputField* focused,
              std::uint64_t frame, const GameObject* focusRing = nullptr);
   DrawList& list() { return list_; }
-  // The turned copies of this renderer's textures, for the painter in software.
+  // The copies of the figure parts' poses this renderer draws, for the painter in software.
   PosedCopies& posedCopies() { return posed_; }
   std::size_t cachedTextures() const {
     return texts_.size() + pictures_.size() + parts_.size() + shapes_.size();
