@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/DrawList.hpp"
@@ -58,15 +59,10 @@ struct SoftwareCanvas {
     list.add(command);
     return list;
   }
-  std::vector<std::uint32_t> pixels() const {
+  // The picture drawn so far.
+  SDL_Surface* picture() const {
     SDL_RenderFlush(renderer);
-    std::vector<std::uint32_t> all;
-    for (int y = 0; y < kCanvasSize; ++y) {
-      const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-      for (int x = 0; x < kCanvasSize; ++x)
-        all.push_back(reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF);
-    }
-    return all;
+    return surface;
   }
 
   SDL_Surface* surface = nullptr;
@@ -74,18 +70,30 @@ struct SoftwareCanvas {
   SDL_Texture* texture = nullptr;
 };
 
-// The largest difference of one channel between two pictures of one size: 0 when they are the
-// same.
-inline int worstDifference(const std::vector<std::uint32_t>& one,
-                           const std::vector<std::uint32_t>& other) {
-  int worst = 0;
-  for (std::size_t i = 0; i < one.size(); ++i)
-    for (const int shift : {0, 8, 16}) {
-      const int mine = static_cast<int>((one[i] >> shift) & 0xFF);
-      const int theirs = static_cast<int>((other.at(i) >> shift) & 0xFF);
-      worst = std::max(worst, std::abs(mine - theirs));
+// The largest difference of one channel between two pictures of one size and pixel format, over
+// the channels the format has: 0 when they are the same.
+inline int largestDifference(SDL_Surface* one, SDL_Surface* other) {
+  const SDL_PixelFormat& format = *one->format;
+  const std::pair<std::uint32_t, int> channels[] = {{format.Rmask, format.Rshift},
+                                                    {format.Gmask, format.Gshift},
+                                                    {format.Bmask, format.Bshift},
+                                                    {format.Amask, format.Ashift}};
+  int largest = 0;
+  for (int y = 0; y < one->h; ++y)
+    for (int x = 0; x < one->w; ++x) {
+      const auto at = [x, y](SDL_Surface* picture) {
+        return reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch)[x];
+      };
+      const std::uint32_t mine = at(one), theirs = at(other);
+      for (const auto& [mask, shift] : channels) {
+        if (mask == 0) continue;
+        const int difference =
+            static_cast<int>((mine & mask) >> shift) - static_cast<int>((theirs & mask) >> shift);
+        largest = std::max(largest, std::abs(difference));
+      }
     }
-  return worst;
+  return largest;
 }
 
 }  // namespace quillby

@@ -161,10 +161,6 @@ ShapeCache::Entry& ShapeCache::shapeEntry(const ShapeKey& drawn) {
   return it->second;
 }
 
-SDL_Texture* ShapeCache::texture(const ShapeKey& drawn) {
-  return shapeEntry(drawn).texture;
-}
-
 namespace {
 
 // The strip `source` of a shape's pixels repeated along the side it is one pixel across.

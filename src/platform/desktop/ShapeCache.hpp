@@ -61,8 +61,6 @@ class ShapeCache final {
   ShapeCache(const ShapeCache&) = delete;
   ShapeCache& operator=(const ShapeCache&) = delete;
 
-  // The texture of cachedShapeOf(key), to draw with piecesOf(key); null when it cannot be made.
-  SDL_Texture* texture(const ShapeKey& key);
   // The commands that draw `key` with its top-left corner at `x`, `y`: shapeCommands from the
   // shape's texture, except that each edge (a strip one pixel long stretched along a side) is
   // copied from a texture of its own at the length it is drawn: a plain copy where the stretch

@@ -74,11 +74,11 @@ TEST(PosedCopies, ACopyDrawsThePixelsOfThePoseItself) {
                     copiedInHalves.posed.get()),
               0);
     EXPECT_EQ(copied.posed->made(), 1u);
-    EXPECT_LE(worstDifference(direct.pixels(), copied.pixels()), item.tolerance);
-    EXPECT_EQ(worstDifference(copied.pixels(), copiedInHalves.pixels()), 0);
+    EXPECT_LE(largestDifference(direct.picture(), copied.picture()), item.tolerance);
+    EXPECT_EQ(largestDifference(copied.picture(), copiedInHalves.picture()), 0);
     if (item.tolerance == 0) {
       ASSERT_EQ(paint(direct.renderer, direct.frame(item.command), halves), 0);
-      EXPECT_EQ(worstDifference(direct.pixels(), copiedInHalves.pixels()), 0);
+      EXPECT_EQ(largestDifference(direct.picture(), copiedInHalves.picture()), 0);
     }
   }
 }
@@ -98,8 +98,8 @@ TEST(PosedCopies, APoseIsMadeOnceWhereverItIsDrawnAndNotPastTheLimit) {
     paint(direct.renderer, direct.frame(command), whole);
     paint(copied.renderer, copied.frame(command), whole, copied.posed.get());
     paint(limited.renderer, limited.frame(command), whole, limited.posed.get());
-    EXPECT_EQ(worstDifference(direct.pixels(), copied.pixels()), 0);
-    EXPECT_EQ(worstDifference(direct.pixels(), limited.pixels()), 0);
+    EXPECT_EQ(largestDifference(direct.picture(), copied.picture()), 0);
+    EXPECT_EQ(largestDifference(direct.picture(), limited.picture()), 0);
   }
   EXPECT_EQ(copied.posed->made(), 1u);
   EXPECT_GT(copied.posed->bytes(), 1000u);

@@ -9,6 +9,7 @@
 #include "platform/desktop/DrawListPainter.hpp"
 #include "platform/desktop/SvgRaster.hpp"
 #include "platform/engine/Log.hpp"
+#include "support/SoftwareCanvas.hpp"
 
 namespace quillby {
 namespace {
@@ -33,18 +34,6 @@ class Canvas {
   SDL_Surface* surface_;
   SDL_Renderer* renderer_;
 };
-
-// The largest difference of one colour channel between two pictures of the same size.
-int largestDifference(SDL_Surface* a, SDL_Surface* b) {
-  int largest = 0;
-  for (int y = 0; y < a->h; ++y)
-    for (int x = 0; x < a->w * 4; ++x) {
-      const int p = static_cast<const Uint8*>(a->pixels)[y * a->pitch + x];
-      const int q = static_cast<const Uint8*>(b->pixels)[y * b->pitch + x];
-      largest = std::max(largest, std::abs(p - q));
-    }
-  return largest;
-}
 
 ShapeKey shape(int width, int height, float radius, float border, int shadow, std::uint32_t fill) {
   ShapeKey key;
@@ -79,7 +68,7 @@ TEST(ShapeCache, AShapeDrawnInPiecesShowsThePixelsOfTheWholeShape) {
     const int width = key.width, height = key.height + key.shadow;
     Canvas pieces(width + 20, height + 20), whole(width + 20, height + 20);
     ShapeCache cache(pieces.renderer(), log);
-    ASSERT_NE(cache.texture(key), nullptr);
+    ASSERT_FALSE(cache.commands(key, 0, 0).empty()) << "the shape cannot be made";
     // The cache keeps a drawn shape's commands: drawn elsewhere first, then freed and made again,
     // they must still be the shape's, moved to where it is drawn now.
     cache.commands(key, 3, 7);

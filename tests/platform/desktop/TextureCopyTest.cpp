@@ -36,7 +36,7 @@ TEST(TintedCopy, CopiedPlainlyItLooksAsThePictureCopiedTinted) {
       fromCopy.add(command);
     }
     ASSERT_EQ(paint(plain.renderer, fromCopy, whole), 0);
-    EXPECT_LE(worstDifference(tinted.pixels(), plain.pixels()), 2);
+    EXPECT_LE(largestDifference(tinted.picture(), plain.picture()), 2);
     SDL_DestroyTexture(once);
   }
 }
