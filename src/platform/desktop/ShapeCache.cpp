@@ -157,7 +157,7 @@ ShapeCache::Entry& ShapeCache::shapeEntry(const ShapeKey& drawn) {
              .emplace(Cached{key},
                       made(rasteriseSvg(shapeSvg(key), key.width, key.height + key.shadow), true))
              .first;
-  it->second.used = true;
+  it->second.usedInRound = round_;
   return it->second;
 }
 
@@ -187,7 +187,7 @@ std::vector<DrawCommand> ShapeCache::commands(const ShapeKey& key, int x, int y)
     drawn.commands = commandsAtOrigin(key, drawn.entries);
     found = drawn_.emplace(key, std::move(drawn)).first;
   }
-  for (Entry* entry : found->second.entries) entry->used = true;
+  for (Entry* entry : found->second.entries) entry->usedInRound = round_;
   std::vector<DrawCommand> commands = found->second.commands;
   for (DrawCommand& command : commands) {
     command.target.x += x;
@@ -231,24 +231,24 @@ ShapeCache::Entry& ShapeCache::edgeEntry(const ShapeKey& drawn, const PixelRect&
     SDL_Surface* shape = shapeEntry(drawn).pixels;
     it = entries_.emplace(cached, made(stretchedStrip(shape, source, width, height), false)).first;
   }
-  it->second.used = true;
+  it->second.usedInRound = round_;
   return it->second;
 }
 
 bool ShapeCache::trim() {
   bool freed = false;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (bytes_ > kBudgetBytes && !it->second.used) {
-      release(it->second);
-      bytes_ -= it->second.bytes;
-      it = entries_.erase(it);
-      freed = true;
-      forgetDrawn();
-    } else {
-      it->second.used = false;
+  for (auto it = entries_.begin(); bytes_ > kBudgetBytes && it != entries_.end();) {
+    if (it->second.usedInRound == round_) {
       ++it;
+      continue;
     }
+    release(it->second);
+    bytes_ -= it->second.bytes;
+    it = entries_.erase(it);
+    freed = true;
+    forgetDrawn();
   }
+  ++round_;
   return freed;
 }
 

@@ -81,7 +81,7 @@ class ShapeCache final {
     // without rasterising it again at each new length; null for an edge.
     SDL_Surface* pixels = nullptr;
     std::size_t bytes = 0;
-    bool used = false;
+    std::uint64_t usedInRound = 0;  // the trim round it was last drawn in
   };
 
   SDL_Renderer* renderer_;
@@ -110,6 +110,9 @@ class ShapeCache final {
   };
   std::map<ShapeKey, Drawn> drawn_;
   std::size_t bytes_ = 0;
+  // Counts the calls to trim: an entry drawn since the last one carries the current round, so
+  // that a trim under budget touches no entry.
+  std::uint64_t round_ = 1;
 };
 
 }  // namespace quillby

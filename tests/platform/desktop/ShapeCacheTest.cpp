@@ -114,5 +114,28 @@ TEST(ShapeCache, PiecesCoverTheShapeOnceFromASmallTexture) {
   EXPECT_EQ(piecesOf(shape(20, 16, 8, 1, 2, 0xFFFFFFFF)).size(), 1u);
 }
 
+// Over budget, a trim frees the textures not drawn since the trim before and keeps those drawn;
+// under budget it frees nothing, however long a texture has gone undrawn.
+TEST(ShapeCache, ATrimOverBudgetFreesOnlyWhatWasNotDrawnSinceTheLast) {
+  Canvas canvas(16, 16);
+  Log log;
+  ShapeCache cache(canvas.renderer(), log);
+  // Round shapes are never shortened: each is about 8 MiB with its kept pixels.
+  const ShapeKey first = shape(1000, 1000, 500, 0, 0, 0xFF0000FF);
+  const ShapeKey second = shape(1000, 1000, 500, 0, 0, 0x00FF00FF);
+  ASSERT_FALSE(cache.commands(first, 0, 0).empty());
+  ASSERT_FALSE(cache.commands(second, 0, 0).empty());
+  EXPECT_FALSE(cache.trim()) << "both were drawn since the cache began";
+  cache.commands(second, 0, 0);
+  EXPECT_TRUE(cache.trim());
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_FALSE(cache.trim()) << "under budget";
+  EXPECT_FALSE(cache.trim());
+  EXPECT_EQ(cache.size(), 1u);
+  cache.commands(first, 0, 0);
+  EXPECT_TRUE(cache.trim()) << "the second was drawn before the last trim, not since";
+  EXPECT_EQ(cache.size(), 1u);
+}
+
 }  // namespace
 }  // namespace quillby
