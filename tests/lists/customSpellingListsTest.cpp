@@ -260,8 +260,9 @@ TEST_F(CustomListsScreen, TheCopyPanelOffersTheOtherChildren) {
     tapOption(1, "copyButton");
     ASSERT_TRUE(screen.shown("numofusersAlert"));
     EXPECT_EQ(screen.shown("userbuttonsimage"), !c.offered.empty());
-    if (c.offered.empty())
+    if (c.offered.empty()) {
       EXPECT_EQ(screen.text("numofusersText"), "There are no other children to copy this list to.");
+    }
     Strings shown;
     for (int slot = 1; slot <= 4; ++slot)
       if (screen.shown("userButton" + std::to_string(slot)))

@@ -153,11 +153,14 @@ void Engine::startAndUpdateBehaviours() {
 void Engine::refreshLocalizedTexts() {
   const Localization* localization = services_.localization;
   if (localization == nullptr) return;
-  const std::vector<Text*> texts = scene_->all<Text>();
+  const LocalizedAsOf now{localization->revision(), GameObject::treeRevision(),
+                          Text::localizeRequests()};
+  if (localizedAsOf_ == now) return;
+  localizedAsOf_ = now;
   const auto lookup = [localization](const std::string& table, const std::string& key) {
     return localization->text(table, key);
   };
-  for (Text* text : texts) text->refreshLocalized(localization->revision(), lookup);
+  for (Text* text : scene_->all<Text>()) text->refreshLocalized(localization->revision(), lookup);
   for (InputField* field : scene_->all<InputField>())
     field->refreshPlaceholder(localization->revision(), lookup);
 }
@@ -165,9 +168,15 @@ void Engine::refreshLocalizedTexts() {
 // Also notes whether any image shows newer pixels than last frame (a file read again, pixels
 // fed by code): revisions only grow, so the newest one tells.
 void Engine::refreshPictureFiles(double deltaSeconds) {
-  const std::vector<Image*> images = scene_->all<Image>();
+  const std::uint64_t tree = GameObject::treeRevision();
+  const std::uint64_t requests = Image::showRequests();
+  if (!pictured_.found || pictured_.tree != tree || pictured_.requests != requests) {
+    pictured_ = {tree, requests, true, {}};
+    for (Image* image : scene_->all<Image>())
+      if (image->showsPixels()) pictured_.images.push_back(image);
+  }
   std::uint64_t newest = 0;
-  for (Image* image : images) {
+  for (Image* image : pictured_.images) {
     image->refreshFile(services_.dataFolder, services_.pictures, services_.log, deltaSeconds);
     if (image->pixels()) newest = std::max(newest, image->pixels()->revision);
   }

@@ -19,8 +19,9 @@
 namespace quillby {
 
 class BehaviourRegistry;
-class SceneLoader;
+class Image;
 class InputField;
+class SceneLoader;
 class SoundLibrary;
 
 // The frame loop. Each step: input, start of newly active behaviours, their update, routines and
@@ -141,6 +142,22 @@ class Engine final {
   // The destroy requests counted when the tree was last swept.
   std::uint64_t sweptRequests_ = 0;
   bool picturesChanged_ = false;
+  // Every text shows its entry in the display language as of these counts (the language's
+  // revision, the tree's and the texts given entries): until one moves there is nothing to
+  // refresh.
+  struct LocalizedAsOf {
+    std::uint64_t language = 0, tree = 0, requests = 0;
+    bool operator==(const LocalizedAsOf&) const = default;
+  };
+  std::optional<LocalizedAsOf> localizedAsOf_;
+  // The images that show a file or pixels, found at these counts of the tree and of the images
+  // given them: most screens have none, and a step need not look at every image.
+  struct PicturedImages {
+    std::uint64_t tree = 0, requests = 0;
+    bool found = false;
+    std::vector<Image*> images;
+  };
+  PicturedImages pictured_;
 };
 
 }  // namespace quillby

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,15 +39,20 @@ class Image final : public Component {
     fileStampRead_ = false;
     sinceFileCheck_ = kFileCheckSeconds;
     pixels_.reset();
+    showRequests_.fetch_add(1, std::memory_order_relaxed);
   }
   // Pixels to show in place of the sprite; an empty picture shows nothing.
   void showPixels(Picture picture) {
     file_.clear();
     pixels_ = std::make_shared<const Picture>(std::move(picture));
+    showRequests_.fetch_add(1, std::memory_order_relaxed);
   }
   const std::shared_ptr<const Picture>& pixels() const { return pixels_; }
   // Shows a picture file or pixels rather than the sprite.
   bool showsPixels() const { return !file_.empty() || pixels_ != nullptr; }
+  // How many times an image has been given a file or pixels so far: the engine looks for the
+  // images that show them again only when this or the tree changed.
+  static std::uint64_t showRequests() { return showRequests_.load(std::memory_order_relaxed); }
 
   // How often a shown file is looked at for changes.
   static constexpr double kFileCheckSeconds = 0.5;
@@ -69,6 +76,7 @@ class Image final : public Component {
   bool fileStampRead_ = false;
   double sinceFileCheck_ = 0;
   std::shared_ptr<const Picture> pixels_;
+  static inline std::atomic<std::uint64_t> showRequests_{0};
 };
 
 }  // namespace quillby

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,6 +33,12 @@ class Text final : public Component {
   void localize(LocalizedKey key) {
     localized_ = std::move(key);
     shownRevision_.reset();
+    localizeRequests_.fetch_add(1, std::memory_order_relaxed);
+  }
+  // How many texts have been given a localized entry so far: the engine looks for texts to
+  // refresh only when this, the tree or the display language changed.
+  static std::uint64_t localizeRequests() {
+    return localizeRequests_.load(std::memory_order_relaxed);
   }
   const std::optional<LocalizedKey>& localized() const { return localized_; }
 
@@ -67,6 +74,7 @@ class Text final : public Component {
   std::string text_;
   std::optional<LocalizedKey> localized_;
   std::optional<std::uint64_t> shownRevision_;  // none until first shown
+  static inline std::atomic<std::uint64_t> localizeRequests_{0};
 };
 
 }  // namespace quillby
