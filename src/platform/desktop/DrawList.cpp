@@ -196,19 +196,14 @@ void DrawList::markShown() {
   shownValid_ = true;
 }
 
-std::vector<const DrawCommand*> DrawList::visible() const {
+std::vector<const DrawCommand*> DrawList::visibleIn(const std::vector<PixelRect>& areas) const {
   std::vector<const DrawCommand*> shown;
-  shown.reserve(current_.size());
   std::vector<PixelRect> covers;  // opaque rects of the commands after the one looked at
   for (auto it = current_.rbegin(); it != current_.rend(); ++it) {
-    bool hidden = false;
     const PixelRect reach = bounds(*it);
-    for (const PixelRect& cover : covers)
-      if (cover.contains(reach)) {
-        hidden = true;
-        break;
-      }
-    if (hidden) continue;
+    const auto reaches = [&reach](const PixelRect& area) { return area.intersects(reach); };
+    const auto hides = [&reach](const PixelRect& cover) { return cover.contains(reach); };
+    if (std::ranges::none_of(areas, reaches) || std::ranges::any_of(covers, hides)) continue;
     shown.push_back(&*it);
     if (!it->opaque.empty()) covers.push_back(it->opaque);
   }

@@ -91,8 +91,10 @@ class DrawList final {
   // The new list is now what the window shows.
   void markShown();
 
-  // The commands worth drawing: those not wholly hidden under a later opaque command.
-  std::vector<const DrawCommand*> visible() const;
+  // The commands worth drawing in `areas`: those that reach into any of them and are not wholly
+  // hidden under a later opaque command. A command that reaches into none of the areas hides
+  // none that does, so it is left out whole.
+  std::vector<const DrawCommand*> visibleIn(const std::vector<PixelRect>& areas) const;
   const std::vector<DrawCommand>& commands() const { return current_; }
   std::uint32_t background() const { return background_; }
   int width() const { return width_; }

@@ -183,7 +183,7 @@ int paint(SDL_Renderer* renderer, const DrawList& list, const PixelRect& area, P
 int paint(SDL_Renderer* renderer, const DrawList& list, const std::vector<PixelRect>& areas,
           PosedCopies* posed) {
   if (areas.empty()) return 0;
-  const auto visible = list.visible();
+  const auto visible = list.visibleIn(areas);
   if (posed != nullptr) posed->prepare(visible);
   int refused = 0;
   for (const PixelRect& area : areas) refused += paintArea(renderer, list, visible, area, posed);

@@ -26,6 +26,9 @@ DrawCommand opaqueFill(PixelRect target) {
   return command;
 }
 
+// The window of the lists built here, 100 pixels square.
+const PixelRect kWindow{0, 0, 100, 100};
+
 void build(DrawList& list, const std::vector<DrawCommand>& commands, int width = 100) {
   list.begin(width, 100, 0xFFFFFFFF);
   for (const auto& command : commands) list.add(command);
@@ -153,12 +156,23 @@ TEST(DrawListTest, LeavesOutWhatIsOffScreenClearOrHiddenUnderAnOpaqueCommand) {
                picture(1, {45, 45, 10, 10}), clear, translucent});
   EXPECT_EQ(list.commands().size(), 6u)
       << "the two off-screen pictures and the clear fill are left out";
-  const auto visible = list.visible();
+  const auto visible = list.visibleIn({kWindow});
   ASSERT_EQ(visible.size(), 4u) << "the pictures under the opaque square are not drawn";
   EXPECT_EQ(visible[0]->texture, fakeTexture(2)) << "turned, it sweeps out of the square: kept";
   EXPECT_TRUE(visible[1]->texture == nullptr);
   EXPECT_EQ(visible[2]->target, (PixelRect{45, 45, 10, 10})) << "only partly covered: kept";
   EXPECT_TRUE(visible[3]->opaque.empty()) << "a translucent cover hides nothing";
+
+  // In two areas: what reaches into neither is left out, and the square still hides what is
+  // under it.
+  const auto inAreas = list.visibleIn({{50, 50, 10, 10}, {45, 30, 4, 4}});
+  ASSERT_EQ(inAreas.size(), 4u);
+  EXPECT_EQ(inAreas[0]->texture, fakeTexture(2));
+  EXPECT_TRUE(inAreas[1]->texture == nullptr);
+  EXPECT_EQ(inAreas[2]->target, (PixelRect{45, 45, 10, 10}));
+  EXPECT_TRUE(inAreas[3]->opaque.empty());
+  EXPECT_EQ(list.visibleIn({{22, 22, 4, 4}}).size(), 2u) << "the two pictures under the square";
+  EXPECT_EQ(list.visibleIn({{95, 95, 5, 5}}).size(), 1u) << "only the translucent cover reaches";
 }
 
 TEST(DrawListTest, AClipBoundsWhatIsDrawnAndWhatCounts) {
@@ -177,7 +191,7 @@ TEST(DrawListTest, AClipBoundsWhatIsDrawnAndWhatCounts) {
   EXPECT_EQ(list.commands()[1].clip, (PixelRect{0, 50, 50, 50}));
   EXPECT_FALSE(list.commands()[2].clipped);
   // The clipped fill hides the clipped picture, not the one drawn after outside any clip.
-  const auto visible = list.visible();
+  const auto visible = list.visibleIn({kWindow});
   ASSERT_EQ(visible.size(), 2u);
   EXPECT_EQ(visible[1]->texture, fakeTexture(2));
 }
