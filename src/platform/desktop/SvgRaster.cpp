@@ -38,7 +38,10 @@ SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height) {
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
   SDL_RWclose(source);
-  return surface;
+  if (surface == nullptr || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  return converted;
 }
 
 SDL_Surface* stretchedTo(SDL_Surface* surface, int width, int height) {

@@ -10,7 +10,10 @@ struct SDL_Texture;
 
 namespace quillby {
 
-// An SVG text rasterised at `width` x `height` pixels; null when it cannot be read.
+// An SVG text rasterised at `width` x `height` pixels; null when it cannot be read. The pixels are
+// ARGB8888, the window's own order of colours: SDL's software renderer blends those onto the
+// window along its fast path, while the rasteriser's own order takes the generic one, at about
+// one and a half times the work per pixel (twice, copied without blending).
 SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height);
 
 // `surface` stretched to `width` x `height` (and freed), as the renderer would stretch it when

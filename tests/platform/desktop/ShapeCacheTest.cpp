@@ -14,11 +14,12 @@
 namespace quillby {
 namespace {
 
-// A window-sized picture drawn by SDL's software renderer, as the app draws on a virtual display.
+// A picture in the window's own pixel format, drawn by SDL's software renderer as the app draws on
+// a virtual display.
 class Canvas {
  public:
   Canvas(int width, int height)
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
         renderer_(SDL_CreateSoftwareRenderer(surface_)) {
     SDL_SetRenderDrawColor(renderer_, 250, 246, 238, 255);
     SDL_RenderClear(renderer_);
