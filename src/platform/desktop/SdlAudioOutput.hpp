@@ -13,8 +13,10 @@ class Log;
 // output is opened with to whatever the device plays, so the mixer never needs to know them.
 class SdlAudioOutput final : public AudioOutput {
  public:
-  // `bufferFrames` is the device period; smaller means less delay before a sound is heard.
-  explicit SdlAudioOutput(Log& log, int bufferFrames = 512);
+  // `bufferFrames` is the device period: smaller means less delay before a sound is heard, and
+  // more wake-ups of the sound thread while the device is open. 1024 frames at the mixer's 48 kHz
+  // is 21 ms, well inside the time a tap and its sound still seem one, at 47 wake-ups a second.
+  explicit SdlAudioOutput(Log& log, int bufferFrames = 1024);
   ~SdlAudioOutput() override;
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
