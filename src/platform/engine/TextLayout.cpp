@@ -1,7 +1,9 @@
 #include "platform/engine/TextLayout.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace quillby {
@@ -51,9 +53,20 @@ const TextFit& TextLayout::fit(const std::string& text, float fontSize, Rect rec
                    static_cast<int>(std::round(rect.height * scale)), rule);
 }
 
+std::size_t TextLayout::KeyHash::operator()(const KeyView& key) const {
+  std::size_t hash = std::hash<std::string_view>()(key.text);
+  for (const std::size_t part :
+       {static_cast<std::size_t>(key.pixelSize), static_cast<std::size_t>(key.boxWidth),
+        static_cast<std::size_t>(key.boxHeight), static_cast<std::size_t>(key.rule.overflow),
+        static_cast<std::size_t>(std::bit_cast<std::uint32_t>(key.rule.smallestFraction)),
+        static_cast<std::size_t>(key.rule.largestPixels)})
+    hash = hash * 1099511628211u ^ part;
+  return hash;
+}
+
 const TextFit& TextLayout::fitPixels(const std::string& text, int pixelSize, int boxWidth,
                                      int boxHeight, FitRule rule) {
-  Key key{text, pixelSize, boxWidth, boxHeight, rule};
+  const KeyView key{text, pixelSize, boxWidth, boxHeight, rule};
   if (auto found = fits_.find(key); found != fits_.end()) return found->second;
   if (fits_.size() >= kCacheLimit) fits_.clear();
   TextFit chosen = rule.overflow == TextOverflow::Scroll
@@ -61,7 +74,8 @@ const TextFit& TextLayout::fitPixels(const std::string& text, int pixelSize, int
                        : wrapped(text, pixelSize, boxWidth, boxHeight, rule);
   if (!chosen.fits && rule.overflow == TextOverflow::Ellipsis)
     chosen = cut(text, chosen.pixelSize, boxWidth, boxHeight);
-  return fits_.emplace(std::move(key), std::move(chosen)).first->second;
+  return fits_.emplace(Key{text, pixelSize, boxWidth, boxHeight, rule}, std::move(chosen))
+      .first->second;
 }
 
 TextFit TextLayout::wrapped(const std::string& text, int pixelSize, int boxWidth, int boxHeight,

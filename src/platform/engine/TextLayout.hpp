@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Geometry.hpp"
@@ -75,7 +74,28 @@ class TextLayout final {
   static int lineAdvance(int pixelSize);
 
  private:
-  using Key = std::tuple<std::string, int, int, int, FitRule>;
+  // A fit is kept under its text, size, box and rule, and looked up by a view of them: a text
+  // drawn again at every step is found without copying it.
+  struct KeyView {
+    std::string_view text;
+    int pixelSize, boxWidth, boxHeight;
+    FitRule rule;
+    bool operator==(const KeyView&) const = default;
+  };
+  struct Key {
+    std::string text;
+    int pixelSize, boxWidth, boxHeight;
+    FitRule rule;
+    operator KeyView() const { return {text, pixelSize, boxWidth, boxHeight, rule}; }
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const KeyView& key) const;
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(const KeyView& one, const KeyView& other) const { return one == other; }
+  };
 
   TextFit wrapped(const std::string& text, int pixelSize, int boxWidth, int boxHeight,
                   FitRule rule);
@@ -88,7 +108,7 @@ class TextLayout final {
   bool fitsBox(const TextFit& fit, int boxWidth, int boxHeight) const;
 
   FontMetrics& metrics_;
-  std::map<Key, TextFit> fits_;
+  std::unordered_map<Key, TextFit, KeyHash, KeyEqual> fits_;
 };
 
 }  // namespace quillby
