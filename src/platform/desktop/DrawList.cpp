@@ -75,6 +75,9 @@ PixelRect bounds(const DrawCommand& command) {
 }
 
 void DrawList::begin(int width, int height, std::uint32_t background) {
+  if (currentShown_) current_.swap(shown_);
+  currentShown_ = false;
+  areas_.reset();
   current_.clear();
   clips_.clear();
   width_ = width;
@@ -90,6 +93,7 @@ void DrawList::add(DrawCommand command) {
     command.opaque = command.opaque.intersected(command.clip);
   }
   if (!PixelRect{0, 0, width_, height_}.intersects(bounds(command))) return;
+  areas_.reset();
   current_.push_back(std::move(command));
 }
 
@@ -99,11 +103,6 @@ void DrawList::pushClip(const PixelRect& pixels) {
 
 void DrawList::popClip() {
   if (!clips_.empty()) clips_.pop_back();
-}
-
-bool DrawList::changed() const {
-  return !shownValid_ || width_ != shownWidth_ || height_ != shownHeight_ ||
-         background_ != shownBackground_ || current_ != shown_;
 }
 
 namespace {
@@ -140,11 +139,17 @@ void join(std::vector<PixelRect>& areas) {
 
 }  // namespace
 
-std::vector<PixelRect> DrawList::changedAreas() const {
+const std::vector<PixelRect>& DrawList::changedAreas() const {
+  if (!areas_) areas_ = areasBetweenLists();
+  return *areas_;
+}
+
+std::vector<PixelRect> DrawList::areasBetweenLists() const {
   const PixelRect window{0, 0, width_, height_};
   if (!shownValid_ || width_ != shownWidth_ || height_ != shownHeight_ ||
       background_ != shownBackground_)
     return {window};
+  if (currentShown_) return {};
   std::vector<PixelRect> areas;
   const auto mark = [&](const DrawCommand& command) {
     const PixelRect area = bounds(command).intersected(window);
@@ -189,7 +194,8 @@ PixelRect DrawList::changedArea() const {
 }
 
 void DrawList::markShown() {
-  shown_ = current_;
+  currentShown_ = true;
+  areas_.reset();
   shownWidth_ = width_;
   shownHeight_ = height_;
   shownBackground_ = background_;

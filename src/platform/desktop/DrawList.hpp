@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct SDL_Texture;
@@ -75,20 +76,25 @@ class DrawList final {
   // The clip set, or null when none is.
   const PixelRect* clip() const { return clips_.empty() ? nullptr : &clips_.back(); }
 
-  // True when the new list differs from the one shown (or the shown one was invalidated).
-  bool changed() const;
+  // True when the new list differs from the one shown (or the shown one was invalidated): when
+  // it has changed areas.
+  bool changed() const { return !changedAreas().empty(); }
   // The parts of the window whose pixels may differ between the shown list and the new one: the
   // bounds of each command that has no equal at its place in the other list (the lists are
   // matched in order, so a command added, removed or changed counts, and the commands around it
   // do not), in the window, overlapping ones joined. A pixel outside them is covered by the same
   // commands in the same order in both lists. The whole window when the shown picture is
-  // unknown; none when nothing changed.
-  std::vector<PixelRect> changedAreas() const;
+  // unknown; none when nothing changed. Worked out once per list.
+  const std::vector<PixelRect>& changedAreas() const;
   // All of them in one rect.
   PixelRect changedArea() const;
   // The window no longer shows the last drawn list (textures freed, pixels lost).
-  void invalidate() { shownValid_ = false; }
-  // The new list is now what the window shows.
+  void invalidate() {
+    shownValid_ = false;
+    areas_.reset();
+  }
+  // The new list is now what the window shows. It stays the list until the next begin(), which
+  // keeps it as the shown one without copying it.
   void markShown();
 
   // The commands worth drawing in `areas`: those that reach into any of them and are not wholly
@@ -101,9 +107,13 @@ class DrawList final {
   int height() const { return height_; }
 
  private:
+  std::vector<PixelRect> areasBetweenLists() const;
+
   std::vector<DrawCommand> current_;
   std::vector<PixelRect> clips_;
-  std::vector<DrawCommand> shown_;
+  std::vector<DrawCommand> shown_;  // stale while `currentShown_`: then the current list is shown
+  bool currentShown_ = false;
+  mutable std::optional<std::vector<PixelRect>> areas_;  // changedAreas(), once worked out
   int width_ = 0, height_ = 0;
   std::uint32_t background_ = 0;
   int shownWidth_ = -1, shownHeight_ = -1;

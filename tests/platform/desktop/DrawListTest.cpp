@@ -71,6 +71,21 @@ TEST(DrawListTest, AFrameIsDrawnOnlyWhenItsPictureDiffersFromTheOneShown) {
   list.invalidate();
   build(list, still);
   EXPECT_TRUE(list.changed()) << "the window lost the picture it showed";
+
+  // Shown, the list is still the frame's list until the next one begins, and is then the one
+  // the next is compared with.
+  list.markShown();
+  EXPECT_FALSE(list.changed());
+  EXPECT_EQ(list.commands(), still);
+  build(list, changes[0].commands);
+  EXPECT_TRUE(list.changed());
+  list.markShown();
+  build(list, changes[0].commands);
+  EXPECT_FALSE(list.changed()) << "the moved picture, shown";
+  build(list, still);
+  EXPECT_EQ(list.changedArea(), (PixelRect{10, 10, 21, 20})) << "back from the moved picture";
+  list.invalidate();
+  EXPECT_TRUE(list.changed()) << "invalidated while built";
 }
 
 TEST(DrawListTest, TheChangedAreaHoldsWhatMovedFromWhereItWasToWhereItIs) {
