@@ -168,15 +168,15 @@ void Engine::refreshLocalizedTexts() {
 // Also notes whether any image shows newer pixels than last frame (a file read again, pixels
 // fed by code): revisions only grow, so the newest one tells.
 void Engine::refreshPictureFiles(double deltaSeconds) {
-  const std::uint64_t tree = GameObject::treeRevision();
-  const std::uint64_t requests = Image::showRequests();
-  if (!pictured_.found || pictured_.tree != tree || pictured_.requests != requests) {
-    pictured_ = {tree, requests, true, {}};
+  const PicturedAsOf now{GameObject::treeRevision(), Image::showRequests()};
+  if (picturedAsOf_ != now) {
+    picturedAsOf_ = now;
+    pictured_.clear();
     for (Image* image : scene_->all<Image>())
-      if (image->showsPixels()) pictured_.images.push_back(image);
+      if (image->showsPixels()) pictured_.push_back(image);
   }
   std::uint64_t newest = 0;
-  for (Image* image : pictured_.images) {
+  for (Image* image : pictured_) {
     image->refreshFile(services_.dataFolder, services_.pictures, services_.log, deltaSeconds);
     if (image->pixels()) newest = std::max(newest, image->pixels()->revision);
   }

@@ -152,12 +152,12 @@ class Engine final {
   std::optional<LocalizedAsOf> localizedAsOf_;
   // The images that show a file or pixels, found at these counts of the tree and of the images
   // given them: most screens have none, and a step need not look at every image.
-  struct PicturedImages {
+  struct PicturedAsOf {
     std::uint64_t tree = 0, requests = 0;
-    bool found = false;
-    std::vector<Image*> images;
+    bool operator==(const PicturedAsOf&) const = default;
   };
-  PicturedImages pictured_;
+  std::optional<PicturedAsOf> picturedAsOf_;
+  std::vector<Image*> pictured_;
 };
 
 }  // namespace quillby
